@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 #include "app/ekranlar/fatura/fs_istemci.h"
@@ -12,6 +13,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -281,12 +283,27 @@ FsIslePenceresi::FsIslePenceresi(Kapsayici &oturum, FsHazirlik hazirlik, QWidget
     hataNotu_ = new FatNot({}, QStringLiteral("hata"), this);
     hataNotu_->setObjectName(QStringLiteral("hatalar"));
     dizi->addWidget(hataNotu_);
+    for (const FsKalem &k : d_->bekleyenler())
+        ilkKararlar_.append(d_->karar(k.id));
+    ilkDepo_ = d_->depo();
+    ilkMaliyet_ = d_->maliyet();
     connect(d_, &FsIsleDenetleyici::degisti, this, &FsIslePenceresi::ciz);
     ciz();
 }
 
-void FsIslePenceresi::cerceveAyarla(DpxPencere *cerceve) {
+void FsIslePenceresi::cerceveAyarla(DpxFormPenceresi *cerceve) {
     cerceve_ = cerceve;
+    cerceve->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
+}
+
+bool FsIslePenceresi::kirli() const {
+    if (d_->depo() != ilkDepo_ || d_->maliyet() != ilkMaliyet_)
+        return true;
+    const QList<FsKalem> &l = d_->bekleyenler();
+    for (qsizetype i = 0; i < l.size() && i < ilkKararlar_.size(); ++i)
+        if (d_->karar(l.at(i).id) != ilkKararlar_.at(i))
+            return true;
+    return false;
 }
 
 void FsIslePenceresi::ciz() {
@@ -345,7 +362,10 @@ QCoro::Task<> FsIslePenceresi::kaydet() {
 
 void FsIslePenceresi::bitti(const FsIsleDenetleyici::Sonuc &s) {
     dpxBildirim(this, s.mesaj, {.alt = s.alt});
-    dpxDiyalogKapat(this, true);
+    if (cerceve_)
+        cerceve_->bitir(true);
+    else
+        dpxDiyalogKapat(this, true);
 }
 
 QCoro::Task<> FsIslePenceresi::belirsizSor() {
@@ -378,26 +398,24 @@ QCoro::Task<bool> fatStokIslePenceresi(QWidget *baglam, Kapsayici &oturum, FsHaz
     const QString baslik = QStringLiteral("Stoğa İşle · ") + hazirlik.faturaNo;
     auto *govde = new FsIslePenceresi(oturum, std::move(hazirlik));
     QPointer<FsIslePenceresi> g = govde;
-    DpxPencere::Ayar ayar;
-    ayar.baslik = baslik;
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = 980;
-    ayar.birincilEtiket = QStringLiteral("Stoğa işle");
-    ayar.mesgulEtiket = QStringLiteral("İşleniyor");
+    auto *pencere = new DpxFormPenceresi({.baslik = baslik,
+                                          .govde = govde,
+                                          .enFazlaGenislik = 980,
+                                          .birincilEtiket = QStringLiteral("Stoğa işle"),
+                                          .mesgulEtiket = QStringLiteral("İşleniyor")});
     // Without a warehouse the button stays off: nothing may be posted to warehouse 0.
-    if (govde->denetleyici().depo() > 0)
-        ayar.birincilEylem = [g] {
-            if (g)
-                g->kaydet();
-        };
-    auto *pencere = new DpxPencere(ayar);
+    const bool depoVar = govde->denetleyici().depo() > 0;
+    if (!depoVar)
+        pencere->birincilAyarla(QStringLiteral("Stoğa işle"), {});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g, depoVar] {
+        if (g && depoVar) {
+            QCoro::Task<> t = g->kaydet();
+        }
+    });
     govde->cerceveAyarla(pencere);
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [g] {
-        return !g || !g->denetleyici().mesgul();
-    };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, diyalog);
+    // Nothing closes it while the posting runs (the frame's busy state follows the controller).
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
+    const QVariant sonuc = co_await std::move(ac);
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

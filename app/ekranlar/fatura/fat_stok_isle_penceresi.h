@@ -19,7 +19,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxGirdi;
-class DpxPencere;
+class DpxFormPenceresi;
 class DpxSeciciTaban;
 class FatNot;
 class Kapsayici;
@@ -81,7 +81,12 @@ public:
     FsIsleDenetleyici &denetleyici() const { return *d_; }
     FsKalemSatiri *satir(qint64 kalemId) const { return satirlar_.value(kalemId); }
     FatNot *hataNotu() const { return hataNotu_; }
-    void cerceveAyarla(DpxPencere *cerceve);
+    // The editor window it sits in: its busy state follows the posting, and it asks before a
+    // decision made here goes unposted.
+    void cerceveAyarla(DpxFormPenceresi *cerceve);
+    // A decision, multiplier, search, the warehouse or the cost choice differs from the one the
+    // window opened with.
+    bool kirli() const;
 
     // "Stoğa işle": the checks, the question, the posting; closes with true once it went.
     QCoro::Task<> kaydet();
@@ -96,7 +101,10 @@ private:
     FsIsleDenetleyici *d_;
     QHash<qint64, FsKalemSatiri *> satirlar_;
     FatNot *hataNotu_;
-    QPointer<DpxPencere> cerceve_;
+    QPointer<DpxFormPenceresi> cerceve_;
+    QList<FsKarar> ilkKararlar_;
+    qint64 ilkDepo_ = 0;
+    bool ilkMaliyet_ = false;
     bool soruyor_ = false;
 };
 

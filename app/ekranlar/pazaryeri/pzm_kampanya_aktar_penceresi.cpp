@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_dosya_adi.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_tarih.h"
@@ -14,6 +15,7 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pencere.h"
@@ -29,6 +31,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvix {
@@ -94,9 +97,16 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
     ciz();
 }
 
-void PzmKampanyaAktarPenceresi::pencereAyarla(DpxPencere *pencere) {
+void PzmKampanyaAktarPenceresi::pencereAyarla(DpxFormPenceresi *pencere) {
     pencere_ = pencere;
+    pencere->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
     altGuncelle();
+}
+
+bool PzmKampanyaAktarPenceresi::kirli() const {
+    const QList<PzmKaAday> &l = d_.adaylar();
+    return std::any_of(l.cbegin(), l.cend(),
+                       [](const PzmKaAday &a) { return a.durum != PzmKaAdayDurumu::kaydedildi; });
 }
 
 void PzmKampanyaAktarPenceresi::bolgeCiz() {
@@ -172,10 +182,12 @@ void PzmKampanyaAktarPenceresi::altGuncelle() {
         return;
     const int n = d_.gonderilebilirSayisi();
     pencere_->mesgulAyarla(d_.kaydediyor());
-    pencere_->birincilAyarla(n > 0 ? QStringLiteral("Aktar (%1)").arg(n) : QStringLiteral("Aktar"), [this] {
-        QCoro::Task<> t = kaydet();
-        Q_UNUSED(t)
-    });
+    const QString etiket = n > 0 ? QStringLiteral("Aktar (%1)").arg(n) : QStringLiteral("Aktar");
+    if (pencere_->birincilEtiket() != etiket)
+        pencere_->birincilAyarla(etiket, [p = pencere_] {
+            if (p)
+                Q_EMIT p->kaydetIstendi();
+        });
 }
 
 void PzmKampanyaAktarPenceresi::ciz() {
@@ -378,8 +390,12 @@ QCoro::Task<> PzmKampanyaAktarPenceresi::kaydet() {
                      .hata = true});
         co_return;
     }
-    if (tamam)
-        dpxDiyalogKapat(this, d_.kaydedilen());
+    if (tamam) {
+        if (pencere_)
+            pencere_->bitir(d_.kaydedilen());
+        else
+            dpxDiyalogKapat(this, d_.kaydedilen());
+    }
 }
 
 QCoro::Task<std::optional<int>> pzmKampanyaAktarAc(QWidget *baglam, Kapsayici &oturum, PzmKanal kanal,
@@ -387,19 +403,19 @@ QCoro::Task<std::optional<int>> pzmKampanyaAktarAc(QWidget *baglam, Kapsayici &o
     auto *govde = new PzmKampanyaAktarPenceresi(PzmKampanyaIstemci(pzmIstemciProvider(oturum)), kanal.kod,
                                                 maksDosya, maksBayt);
     QPointer<PzmKampanyaAktarPenceresi> g(govde);
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("Reklam raporu içe aktar"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 760,
-                                    .birincilEylem = {},
-                                    .birincilEtiket = QStringLiteral("Aktar")});
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Reklam raporu içe aktar"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 760,
+                                          .birincilEtiket = QStringLiteral("Aktar")});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g && !g->denetleyici().kaydediyor()) {
+            QCoro::Task<> t = g->kaydet();
+        }
+    });
     govde->pencereAyarla(pencere);
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    // Back and Escape wait while the files are being saved.
-    ayar.kapatmaIzni = [g] {
-        return !g || !g->denetleyici().kaydediyor();
-    };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
+    // Nothing closes it while the files are being saved (the frame's busy state).
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
+    const QVariant sonuc = co_await std::move(ac);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toInt();

@@ -18,7 +18,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
-class DpxPencere;
+class DpxFormPenceresi;
 class Kapsayici;
 struct PzmKanal;
 
@@ -29,8 +29,11 @@ public:
                               QWidget *ust = nullptr);
 
     PzmKampanyaAktarDenetleyici &denetleyici() { return d_; }
-    // The frame whose primary button and busy state follow the candidates.
-    void pencereAyarla(DpxPencere *pencere);
+    // The frame whose primary button and busy state follow the candidates; it asks before
+    // closing over files not saved yet.
+    void pencereAyarla(DpxFormPenceresi *pencere);
+    // A file is listed that is not saved yet (its name and period typed in with it).
+    bool kirli() const;
     // Adds files (the open dialog's or a drop's) and names the refused ones in one toast.
     void ekle(const QList<PzmKaDosya> &dosyalar);
     QCoro::Task<> kaydet();
@@ -48,7 +51,7 @@ private:
     QCoro::Task<> gunSec(QString kimlik, bool baslangic);
 
     PzmKampanyaAktarDenetleyici d_;
-    QPointer<DpxPencere> pencere_;
+    QPointer<DpxFormPenceresi> pencere_;
     QWidget *bolge_ = nullptr;
     QLabel *bolgeMetni_ = nullptr;
     QVBoxLayout *kartlar_ = nullptr;

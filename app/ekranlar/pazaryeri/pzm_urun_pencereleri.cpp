@@ -1,10 +1,10 @@
 #include "app/ekranlar/pazaryeri/pzm_urun_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -118,22 +118,27 @@ QCoro::Task<std::optional<qint64>> pzmAcilisStoguSor(QWidget *baglam, QString ba
                                                      qint64 varsayilan) {
     auto *kutu = new PzmAcilisStoguPenceresi(baslik, kanalAdi, varsayilan);
     QPointer<PzmAcilisStoguPenceresi> k(kutu);
-    const auto onay = [k] {
-        if (!k)
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Ürün satışa açılsın mı?"),
+                                          .govde = kutu,
+                                          .enFazlaGenislik = 380,
+                                          .birincilEtiket = QStringLiteral("Satışa aç")});
+    const QPointer<DpxFormPenceresi> p(pencere);
+    const auto onay = [k, p] {
+        if (!k || !p)
             return;
         if (const std::optional<qint64> n = k->onayla())
-            dpxDiyalogKapat(k, QVariant::fromValue(*n));
+            p->bitir(QVariant::fromValue(*n));
     };
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("Ürün satışa açılsın mı?"),
-                                    .govde = kutu,
-                                    .enFazlaGenislik = 380,
-                                    .birincilEylem = onay,
-                                    .birincilEtiket = QStringLiteral("Satışa aç")});
     if (QWidget *b = pencere->findChild<QWidget *>(QStringLiteral("birincil")))
         b->setObjectName(QStringLiteral("pzm-satisa-ac-onay"));
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, kutu, onay);
     QObject::connect(kutu->alan(), &QLineEdit::returnPressed, kutu, onay);
+    // A stock typed over the suggested one is the user's: Esc and × ask before it goes.
+    const QString ilk = kutu->alan()->text();
+    pencere->kirliIslevAyarla([k, ilk] { return k && k->alan()->text() != ilk; });
     kutu->alan()->setFocus();
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
+    const QVariant sonuc = co_await std::move(ac);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toLongLong();

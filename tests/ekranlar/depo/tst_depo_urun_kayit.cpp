@@ -8,6 +8,7 @@
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_denetleyici.h"
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_istek.h"
@@ -457,6 +458,70 @@ private Q_SLOTS:
         QCOMPARE(p.tipMetni(), QStringLiteral("Tip: Mamul / Satış Stoğu"));
         QCOMPARE(p.ad()->metin(), QStringLiteral("Vida"));
         QCOMPARE(p.denetleyici().girdi().stokTipi, QStringLiteral("satis_stok"));
+    }
+
+    // Each number field of the wizard shows the reader's line under it as the stock movement
+    // does: "12.50" is offered with its two readings, and the one chosen becomes the field's
+    // text, the value the save reads and no refusal any more.
+    void sayiSatirlari_data() {
+        QTest::addColumn<QString>("alan");
+        for (const char *a : {"minStok", "birimMaliyet", "acilisMiktari", "en", "desi"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void sayiSatirlari() {
+        QFETCH(QString, alan);
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        Kayit k;
+        YeniUrunPenceresi p(*o.oturum, {}, sorular(k));
+        p.resize(820, 860);
+        p.show();
+        static_cast<QAbstractButton *>(p.tipDugmeleri().at(0))->click();
+        QTest::keyClicks(p.ad()->alan(), QStringLiteral("Vida"));
+        DpxGirdi *girdi = alan == u"en"     ? p.olculer()->en()
+                          : alan == u"desi" ? p.olculer()->desi()
+                                            : p.findChild<DpxGirdi *>(alan);
+        QVERIFY(girdi);
+        QTRY_VERIFY(girdi->isVisible());
+        const bool olcu = alan == u"en" || alan == u"desi";
+        // A field's line sits under it; the measures' lines under their grid, shown only while
+        // their text needs one.
+        DpxSayiSatiri *satir = nullptr;
+        if (!olcu)
+            for (QWidget *w = girdi->parentWidget(); w && !satir; w = w->parentWidget())
+                satir = w->findChild<DpxSayiSatiri *>();
+        girdi->alan()->setFocus();
+        girdi->alan()->selectAll();
+        QTest::keyClicks(girdi->alan(), QStringLiteral("12.50"));
+        QCOMPARE(girdi->metin(), QStringLiteral("12.50"));
+        if (olcu) {
+            QList<DpxSayiSatiri *> gorunen;
+            for (DpxSayiSatiri *s : p.olculer()->findChildren<DpxSayiSatiri *>(QStringLiteral("olcuSatiri")))
+                if (s->isVisible())
+                    gorunen << s;
+            QCOMPARE(gorunen.size(), 1);
+            satir = gorunen.front();
+        }
+        QVERIFY(satir);
+        QTRY_VERIFY(satir->isVisible());
+        QVERIFY2(satir->satir().startsWith(QStringLiteral("“12.50” iki türlü okunabilir, seçin: ")),
+                 qPrintable(satir->satir()));
+        QCOMPARE(satir->secenekler(), (QList<double>{12.5, 1250}));
+        QVERIFY(urunKayitDenetle(p.denetleyici().girdi(), p.denetleyici().etkinDepo()).has_value());
+        Q_EMIT satir->linkActivated(QStringLiteral("0"));
+        QCOMPARE(girdi->metin(), QStringLiteral("12,5"));
+        const UrunKayitGirdisi &g = p.denetleyici().girdi();
+        const QString tutulan = alan == u"minStok"         ? g.minStok
+                                : alan == u"birimMaliyet"  ? g.birimMaliyet
+                                : alan == u"acilisMiktari" ? g.acilisMiktari
+                                : alan == u"en"            ? g.olculer.en
+                                                           : g.olculer.desi;
+        QCOMPARE(tutulan, QStringLiteral("12,5"));
+        QVERIFY2(satir->satir().contains(QStringLiteral("kaydedilecek: 12,5"), Qt::CaseInsensitive),
+                 qPrintable(satir->satir()));
+        // A warehouse not read yet may still hold the save; no number does.
+        const std::optional<UrunKayitHatasi> kalan = urunKayitDenetle(g, p.denetleyici().etkinDepo());
+        QVERIFY2(!kalan || kalan->baslik == u"Depo seçilmedi", qPrintable(kalan ? kalan->mesaj : QString()));
     }
 
     // The wizard as the list opens it: untouched, Esc closes it at once; once a type was picked

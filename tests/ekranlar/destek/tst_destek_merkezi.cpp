@@ -9,7 +9,9 @@
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -33,6 +35,13 @@ namespace tst_destek_merkezi {
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
+
+// The close window over baglam; kapandi once the ticket screen has its answer.
+QCoro::Task<> kapatAc(QWidget *baglam, std::optional<DestekKapatSonucu> *sonuc, bool *kapandi) {
+    QCoro::Task<std::optional<DestekKapatSonucu>> t = destekKapatPenceresi(baglam, true);
+    *sonuc = co_await std::move(t);
+    *kapandi = true;
+}
 
 // A front record the test moves.
 class SahteOnPlan : public DestekOnPlan {
@@ -543,6 +552,54 @@ private Q_SLOTS:
         QCOMPARE(w.sonuc().puan, std::optional<int>(2));
         w.yorumAlani()->setPlainText(QString(600, u'x'));
         QCOMPARE(w.yorumAlani()->toPlainText().size(), 500);
+    }
+
+    // The close window in the editor frame: a comment typed is asked about before Esc or × drops
+    // it; untouched it goes at once; Ctrl+Enter closes the ticket with the comment.
+    void kapatPenceresiKapanisi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *yol : {"esc", "kapat", "vazgec"}) {
+            QTest::addRow("yazılı, %s", yol) << QStringLiteral("Tesekkurler") << QString::fromLatin1(yol);
+            QTest::addRow("boş, %s", yol) << QString() << QString::fromLatin1(yol);
+        }
+    }
+    void kapatPenceresiKapanisi() {
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<DestekKapatSonucu> sonuc;
+        bool kapandi = false;
+        QCoro::Task<> acik = kapatAc(&ekran, &sonuc, &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        auto *yorum = p->findChild<QPlainTextEdit *>(QStringLiteral("destekKapatYorum"));
+        QVERIFY(yorum);
+        const QString hata = pencereKapanisiniDene(&ekran, p, yorum, metin, yol, [&] { return kapandi; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!sonuc);
+    }
+    void kapatPenceresiCtrlEnter() {
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<DestekKapatSonucu> sonuc;
+        bool kapandi = false;
+        QCoro::Task<> acik = kapatAc(&ekran, &sonuc, &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        auto *yorum = p->findChild<QPlainTextEdit *>(QStringLiteral("destekKapatYorum"));
+        QVERIFY(yorum);
+        yorum->setFocus();
+        QTest::keyClicks(yorum, QStringLiteral("Tesekkurler"));
+        QTest::keyClick(yorum, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(kapandi);
+        QVERIFY(sonuc);
+        QCOMPARE(sonuc->yorum, QStringLiteral("Tesekkurler"));
     }
 };
 

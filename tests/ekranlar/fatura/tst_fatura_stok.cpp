@@ -14,10 +14,12 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/toast_katmani.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
@@ -78,6 +80,13 @@ bool bas(QWidget *pencere, const char *ad) {
         return false;
     QTest::mouseClick(d, Qt::LeftButton);
     return true;
+}
+
+// The posting window over baglam; kapandi once the opener has its answer.
+QCoro::Task<> isleAc(QWidget *baglam, Kapsayici &oturum, FsHazirlik h, bool *kapandi) {
+    QCoro::Task<bool> t = fatStokIslePenceresi(baglam, oturum, std::move(h));
+    co_await std::move(t);
+    *kapandi = true;
 }
 
 QString baslikMetni(const QWidget *kart) {
@@ -326,6 +335,36 @@ private Q_SLOTS:
         FsIsleDenetleyici bos(k, hazirlik({kalem(1, J::array({oneri("kart", 9, 80)}))}, false));
         QCOMPARE(bos.depo(), 0);
         QCOMPARE(bos.hazirla().hatalar, QStringList{"Depo seçin."});
+    }
+
+    // The posting window in the editor frame: a multiplier typed is asked about before Esc or ×
+    // drops it; untouched, with the decisions the server suggested, it goes at once.
+    void pencereKapanisi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *yol : {"esc", "kapat"}) {
+            QTest::addRow("yazılı, %s", yol) << QStringLiteral("5") << QString::fromLatin1(yol);
+            QTest::addRow("boş, %s", yol) << QString() << QString::fromLatin1(yol);
+        }
+    }
+    void pencereKapanisi() {
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        Kapsayici k;
+        QWidget ekran;
+        ekran.resize(1400, 860);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        bool kapandi = false;
+        QCoro::Task<> acik =
+            isleAc(&ekran, k, hazirlik({kalem(1, J::array({oneri("kart", 9, 80)})), kalem(2)}), &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        FsIslePenceresi *g = p->findChild<FsIslePenceresi *>();
+        QVERIFY(g && g->satir(1) && g->satir(1)->carpan());
+        const QString hata = pencereKapanisiniDene(&ekran, p, g->satir(1)->carpan()->alan(), metin, yol,
+                                                   [&] { return kapandi; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
     }
 
     // The window on the stand-in: all lines skipped asks for a decision and sends nothing; a card

@@ -12,8 +12,11 @@
 #include "app/ekranlar/muhasebe/muhasebe_istemci.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_tablo.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -38,6 +41,14 @@ namespace {
 
 // 110 holds every accounting right and books to accounts; 70 (the accountant) edits only.
 constexpr qint64 kMali = 110, kMuhasebeci = 70, kRaporOkuyucu = 71;
+
+// The payment window over baglam; kapandi once the screen has its answer.
+QCoro::Task<> odendiAc(QWidget *baglam, Kapsayici &oturum, MhBeyanname b, QList<MhHesap> hesaplar,
+                       bool *kapandi) {
+    QCoro::Task<bool> t = mhOdendiPenceresi(baglam, oturum, std::move(b), true, std::move(hesaplar));
+    co_await std::move(t);
+    *kapandi = true;
+}
 
 struct DemoSaati {
     DemoSaati() {
@@ -289,6 +300,44 @@ private Q_SLOTS:
                      QStringLiteral("POST /api/mobile/muhasebe/beyannameler/%1/odendi").arg(acik->id))),
                  postlar);
         QCOMPARE(vergiCikislari(d, hesap), once + 1);
+    }
+
+    // The payment window in the editor frame: an amount typed over the declaration's is asked
+    // about before Esc or × drops it; untouched it goes at once.
+    void odendiKapanisi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *yol : {"esc", "kapat"}) {
+            QTest::addRow("yazılı, %s", yol) << QStringLiteral("150") << QString::fromLatin1(yol);
+            QTest::addRow("boş, %s", yol) << QString() << QString::fromLatin1(yol);
+        }
+    }
+    void odendiKapanisi() {
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const DemoSaati saat;
+        const MhBeyannameListesi l = bekle(muhasebeIstemciProvider(*d.oturum).beyannameler(false));
+        const auto acik = std::find_if(l.beyannameler.begin(), l.beyannameler.end(),
+                                       [](const MhBeyanname &b) { return b.acik() && b.tutar; });
+        QVERIFY(acik != l.beyannameler.end());
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        bool kapandi = false;
+        QCoro::Task<> gorev =
+            odendiAc(&ekran, *d.oturum, *acik, l.hesaplar.value_or(QList<MhHesap>{}), &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        auto *tutar = p->findChild<DpxGirdi *>(QStringLiteral("mhOdemeTutari"));
+        QVERIFY(tutar && !tutar->metin().isEmpty());
+        if (!metin.isEmpty())
+            tutar->alan()->clear();
+        const QString hata =
+            pencereKapanisiniDene(&ekran, p, tutar->alan(), metin, yol, [&] { return kapandi; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
     }
 
     // A day picked in the calendar stands in the box, not "Tarih seçin", and is the day sent:

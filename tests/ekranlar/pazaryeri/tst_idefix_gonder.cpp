@@ -235,7 +235,8 @@ private Q_SLOTS:
         QCOMPARE(l.indexOf(QStringLiteral("c")), 1);
     }
 
-    // The preparation fills the form once: the first eight images, the bound brand by the
+    // The preparation fills the form once: the price in the field's Turkish form (sent in the
+    // machine form), the first eight images, the bound brand by the
     // suggestion's name, the category with its attributes read right after; a rate outside the
     // four choices stays the rate, is offered and goes out as itself.
     void doldurma() {
@@ -245,7 +246,7 @@ private Q_SLOTS:
         IdfGonderDenetleyici g(o.auth.kapsayici, o.urunler, 5, QStringLiteral("Termos"));
         QVERIFY(hazir(o, g));
         QCOMPARE(g.form().gorseller.size(), 8);
-        QCOMPARE(g.form().fiyat, QStringLiteral("349.90"));
+        QCOMPARE(g.form().fiyat, QStringLiteral("349,9"));
         QCOMPARE(g.form().teslim, QStringLiteral("1"));
         QCOMPARE(g.form().marka, (std::pair{QStringLiteral("Mutfakhan A.Ş."), QStringLiteral("1002")}));
         QCOMPARE(g.kdvSecenekleri(), (QStringList{"0", "1", "10", "20", "18"}));
@@ -256,6 +257,7 @@ private Q_SLOTS:
         const std::optional<IdfYazim> y = g.hazirla();
         QVERIFY2(y, qPrintable(g.formHatasi().value_or(QString())));
         QCOMPARE(azS(azAlan(y->govde, "kdv")), QStringLiteral("18"));
+        QCOMPARE(azS(azAlan(y->govde, "salePrice")), QStringLiteral("349.90"));
     }
 
     // A category picked while the earlier one's answers are still coming: the late answers of the

@@ -2,6 +2,7 @@
 // joins the pool; a submission whose answer was lost goes again under its id and adds it once;
 // the attribute switch holds the send until the attributes read; three cards prepared together
 // and sent; the order viewer refused.
+#include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_denetleyici.h"
@@ -10,7 +11,11 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -40,7 +45,7 @@ struct Ortam {
         u = std::make_unique<IdefixUrunDenetleyici>(d.k());
         return true;
     }
-    QList<qint64> kartlar(int adet) {
+    QList<qint64> kartlar(int adet, bool (*uyar)(qint64) = uygun) {
         IdfTopluDenetleyici t(d.k(), *u);
         QList<qint64> l;
         for (int sayfa = 1; sayfa <= 10 && l.size() < adet; ++sayfa) {
@@ -48,7 +53,7 @@ struct Ortam {
             if (!QTest::qWaitFor([&] { return t.liste() && azI(azAlan(*t.liste(), "sayfa")) == sayfa; }))
                 return {};
             for (const Json &r : azL(azAlan(*t.liste(), "satirlar")))
-                if (const qint64 id = azI(azAlan(r, "id")); uygun(id) && l.size() < adet)
+                if (const qint64 id = azI(azAlan(r, "id")); uyar(id) && l.size() < adet)
                     l << id;
         }
         return l;
@@ -72,6 +77,11 @@ struct Ortam {
         }
     }
 };
+
+// A card the stand-in prepares with a price but without an idefix category.
+bool kategorisiz(qint64 id) {
+    return id % 4 == 0 && id % 17 != 0;
+}
 
 // Every mandatory attribute given a value: the first of its list, else a free text.
 void doldur(IdfGonderDenetleyici &g) {
@@ -232,6 +242,105 @@ private Q_SLOTS:
         dpxDiyalogKapat(t);
         QTRY_VERIFY(!sekme.window()->findChild<IdfTopluGovdesi *>());
         QVERIFY(!sekme.denetleyici().yukleniyor());
+    }
+
+    // "Tek gönder" on a card without an idefix category: once a category is picked the server
+    // fills the form, and the price field shows the price the confirmation names and the body
+    // sends, in the field's Turkish form.
+    void kategoridenSonraFiyat() {
+        Ortam o;
+        QVERIFY(o.kur());
+        const qint64 kart = o.kartlar(1, kategorisiz).value(0);
+        QVERIFY(kart > 0);
+        IdefixUrunSekmesi sekme(o.d.k());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        sekme.tekGonder(kart, QStringLiteral("Kart"));
+        IdfGonderGovdesi *g = nullptr;
+        QTRY_VERIFY((g = sekme.window()->findChild<IdfGonderGovdesi *>()) && g->denetleyici().hazirlik());
+        IdfGonderDenetleyici &d = g->denetleyici();
+        QVERIFY(d.kategoriGerekli());
+        auto *fiyat = g->findChild<DpxGirdi *>(QStringLiteral("idf-g-fiyat"));
+        QVERIFY(fiyat && !fiyat->isVisible());
+        d.kategoriSec(QStringLiteral("4010"), QStringLiteral("Ev & Yaşam > Mutfak > Termos ve Matara"));
+        QTRY_VERIFY(!d.kategoriGerekli() && !d.form().yukleniyor && !d.form().ozellikYukleniyor);
+        QTRY_VERIFY(fiyat->isVisible());
+        const double sunucu = azD(azAlan(azAlan(*d.hazirlik(), "urun"), "fiyat"));
+        QVERIFY(sunucu > 0);
+        QCOMPARE(fiyat->metin(), dpxSayiYaz(sunucu));
+        QVERIFY(!fiyat->metin().contains(u'.'));
+        // The field's own reading is what goes out.
+        QCOMPARE(idfFiyatOku(fiyat->metin()), std::optional<double>(sunucu));
+        doldur(d);
+        const std::optional<IdfYazim> y = d.hazirla();
+        QVERIFY2(y, qPrintable(d.formHatasi().value_or(QString())));
+        const QString fiyatMaddesi = QStringLiteral("Satış fiyatı ") + azPara(sunucu);
+        QVERIFY2(std::any_of(y->maddeler.cbegin(), y->maddeler.cend(),
+                             [&](const QString &m) { return m.startsWith(fiyatMaddesi); }),
+                 qPrintable(y->maddeler.join(u'|')));
+        QCOMPARE(azS(azAlan(y->govde, "salePrice")), QString::number(sunucu, 'f', 2));
+        // The category picked is the user's: the window asks before it goes.
+        auto *p = sekme.window()->findChild<DpxFormPenceresi *>(QStringLiteral("idf-gonder-penceresi"));
+        QVERIFY(p && p->kirli());
+    }
+
+    // Both send windows in the editor frame. The single one: what the server filled after it
+    // opened is no input, so untouched it goes at once, a value typed is asked about before Esc
+    // or × drops it. The bulk one: the products chosen are asked about (with a search typed),
+    // untouched it goes at once.
+    void pencereKapanisi_data() {
+        QTest::addColumn<QString>("pencere");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *pencere : {"idf-gonder-penceresi", "idf-toplu-penceresi"})
+            for (const char *yol : {"esc", "kapat"}) {
+                QTest::addRow("%s, yazılı, %s", pencere, yol)
+                    << QString::fromLatin1(pencere) << QStringLiteral("2") << QString::fromLatin1(yol);
+                QTest::addRow("%s, boş, %s", pencere, yol)
+                    << QString::fromLatin1(pencere) << QString() << QString::fromLatin1(yol);
+            }
+    }
+    void pencereKapanisi() {
+        QFETCH(QString, pencere);
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        Ortam o;
+        QVERIFY(o.kur());
+        const qint64 kart = o.kartlar(1).value(0);
+        IdefixUrunSekmesi sekme(o.d.k());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        const bool tek = pencere == u"idf-gonder-penceresi";
+        if (tek)
+            sekme.tekGonder(kart, QStringLiteral("Kart"));
+        else
+            sekme.topluGonder();
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = sekme.window()->findChild<DpxFormPenceresi *>(pencere)) && p->isVisible());
+        DpxGirdi *alan = nullptr;
+        if (tek) {
+            IdfGonderGovdesi *g = p->findChild<IdfGonderGovdesi *>();
+            QVERIFY(g);
+            const IdfGonderDenetleyici &d = g->denetleyici();
+            QTRY_VERIFY(d.hazirlik() && !d.form().yukleniyor && !d.form().ozellikler.isEmpty() &&
+                        !d.form().ozellikYukleniyor);
+            alan = p->findChild<DpxGirdi *>(QStringLiteral("idf-g-teslim"));
+            QVERIFY(alan && !alan->metin().isEmpty());
+        } else {
+            IdfTopluGovdesi *t = p->findChild<IdfTopluGovdesi *>();
+            QVERIFY(t);
+            QTRY_VERIFY(t->denetleyici().liste());
+            if (!metin.isEmpty())
+                QVERIFY(t->denetleyici().sec(kart, QStringLiteral("Kart"), true));
+            alan = p->findChild<DpxGirdi *>(QStringLiteral("idf-t-arama"));
+            QVERIFY(alan);
+        }
+        QPointer<DpxFormPenceresi> acik(p);
+        const QString hata =
+            pencereKapanisiniDene(sekme.window(), p, alan->alan(), metin, yol, [&] { return !acik; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
     }
 
     // The order viewer may read the tree but is refused the preparation, the submission and the

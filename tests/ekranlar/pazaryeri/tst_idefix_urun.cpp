@@ -6,9 +6,13 @@
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gunluk_grafik.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_veri.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
@@ -58,6 +62,17 @@ Json sayfaVerisi(qint64 toplam = 1) {
 
 IdfUrunSatiri ornek() {
     return IdfUrunSatiri::fromJson(satir());
+}
+
+} // namespace
+
+namespace {
+
+// The price window over ekran with a price of 46,81; kapandi once the opener has its answer.
+QCoro::Task<> fiyatAc(QWidget *ekran, std::optional<IdfFiyat> *sonuc, bool *kapandi) {
+    QCoro::Task<std::optional<IdfFiyat>> t = idfFiyatPenceresi(ekran, QStringLiteral("Termos"), 46.81);
+    *sonuc = co_await std::move(t);
+    *kapandi = true;
 }
 
 } // namespace
@@ -353,7 +368,7 @@ private Q_SLOTS:
         QVERIFY(!IdfUrunSatiri::fromJson(Json::object()).stok);
         QCOMPARE(s.kartMetni(), QStringLiteral("#9"));
         QCOMPARE(s.kartAltMetni(), QStringLiteral("K9 · "));
-        QCOMPARE(idfFiyatBaslangici(s.baslangicFiyati()), QStringLiteral("99.90"));
+        QCOMPARE(idfFiyatBaslangici(s.baslangicFiyati()), QStringLiteral("99,9"));
         QCOMPARE(idfFiyatBaslangici(std::nullopt), QString());
         const QList<IdfOzetKutusu> k =
             idfOzetKutulari(Json{{"toplam", 12.7}, {"satista", "5"}, {"esli", "x"}});
@@ -567,6 +582,55 @@ private Q_SLOTS:
         QCOMPARE(IdfGunlukGrafik::dokunulanGun(309.9, 310, 31), 30);
         QCOMPARE(IdfGunlukGrafik::dokunulanGun(310, 310, 31), -1);
         QCOMPARE(IdfGunlukGrafik::dokunulanGun(-1, 310, 31), -1);
+    }
+
+    // The price window opens with the product's price in the field's Turkish form, sends it back
+    // as it reads, and asks before a typed price goes on Esc or ×; untouched it goes at once.
+    void fiyatPenceresiKapanisi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *yol : {"esc", "kapat"}) {
+            QTest::addRow("yazılı, %s", yol) << QStringLiteral("5") << QString::fromLatin1(yol);
+            QTest::addRow("boş, %s", yol) << QString() << QString::fromLatin1(yol);
+        }
+    }
+    void fiyatPenceresiKapanisi() {
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        bool kapandi = false;
+        std::optional<IdfFiyat> sonuc;
+        QCoro::Task<> acik = fiyatAc(&ekran, &sonuc, &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        auto *satis = p->findChild<DpxGirdi *>(QStringLiteral("idf-f-satis"));
+        QVERIFY(satis);
+        QCOMPARE(satis->metin(), QStringLiteral("46,81"));
+        const QString hata =
+            pencereKapanisiniDene(&ekran, p, satis->alan(), metin, yol, [&] { return kapandi; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!sonuc);
+    }
+
+    // "Devam" on the prefilled price gives back that price.
+    void fiyatPenceresiDevam() {
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<IdfFiyat> sonuc;
+        bool kapandi = false;
+        QCoro::Task<> acik = fiyatAc(&ekran, &sonuc, &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(kapandi);
+        QVERIFY(sonuc);
+        QCOMPARE(sonuc->satis, 46.81);
+        QVERIFY(!sonuc->liste);
     }
 };
 

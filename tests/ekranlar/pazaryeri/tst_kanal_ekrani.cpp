@@ -6,8 +6,11 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_ekrani.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/betikli_sunucu.h"
 
 #include <QStackedWidget>
@@ -138,6 +141,52 @@ private Q_SLOTS:
         d.show();
         QTRY_VERIFY(d.denetleyici().veri().has_value());
         QCOMPARE(dugmeler(&d), beklenen);
+    }
+
+    // An order's operation forms in the editor frame: a tracking number typed, or the default
+    // parcel count changed, is asked about before Esc or × drops it; untouched each goes at once
+    // and the order's lock with it.
+    void formKapanisi_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        const QList<std::pair<const char *, const char *>> formlar{{"kargo-bildir", "ids-takip-no"},
+                                                                   {"desi-koli", "ids-koli"}};
+        for (const auto &[islem, alan] : formlar)
+            for (const char *yol : {"esc", "kapat"}) {
+                QTest::addRow("%s, yazılı, %s", islem, yol)
+                    << QString::fromLatin1(islem) << QString::fromLatin1(alan) << QStringLiteral("2")
+                    << QString::fromLatin1(yol);
+                QTest::addRow("%s, boş, %s", islem, yol)
+                    << QString::fromLatin1(islem) << QString::fromLatin1(alan) << QString()
+                    << QString::fromLatin1(yol);
+            }
+    }
+    void formKapanisi() {
+        QFETCH(QString, islem);
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", o.yol("/kanal-idefix/siparis/detay"), 200, true, "",
+                             {{"siparis", {{"siparis_no", "7001"}, {"siparis_tarih", "2025-03-04"}}},
+                              {"aksiyon", Json::object()},
+                              {"yetki", {{"islem", true}}}});
+        IdefixSiparisDetay d(o.auth.kapsayici, QStringLiteral("7001"), {});
+        d.resize(1100, 760);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTRY_VERIFY(d.denetleyici().veri().has_value());
+        d.formAc(islem);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = d.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        auto *girdi = p->findChild<DpxGirdi *>(alan);
+        QVERIFY(girdi);
+        QPointer<DpxFormPenceresi> acik(p);
+        const QString hata = pencereKapanisiniDene(&d, p, girdi->alan(), metin, yol, [&] { return !acik; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QTRY_VERIFY(!d.denetleyici().mesgul());
     }
 };
 

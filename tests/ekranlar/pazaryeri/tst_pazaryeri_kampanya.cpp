@@ -7,8 +7,11 @@
 #include "app/ekranlar/pazaryeri/pzm_kampanya_aktar_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_hesap.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
@@ -50,6 +53,13 @@ struct Ortam {
         return true;
     }
 };
+
+// The import window as the campaign tab opens it; kapandi once the tab has its answer.
+QCoro::Task<> aktarAc(QWidget *baglam, Kapsayici &oturum, bool *kapandi) {
+    QCoro::Task<std::optional<int>> t = pzmKampanyaAktarAc(baglam, oturum, PzmKanal{.kod = kTy}, 0, 0);
+    co_await std::move(t);
+    *kapandi = true;
+}
 
 } // namespace
 
@@ -274,7 +284,7 @@ private Q_SLOTS:
             dosyalar.append({yol});
         }
         auto *govde = new PzmKampanyaAktarPenceresi(*o.k, kTy, 0, 0);
-        DpxPencere pencere({.baslik = QStringLiteral("Reklam raporu içe aktar"), .govde = govde});
+        DpxFormPenceresi pencere({.baslik = QStringLiteral("Reklam raporu içe aktar"), .govde = govde});
         govde->pencereAyarla(&pencere);
         pencere.resize(760, 700);
         pencere.show();
@@ -292,6 +302,50 @@ private Q_SLOTS:
         QCOMPARE(pencere.birincilEtiket(), QStringLiteral("Aktar"));
     }
 
+    // The import window in the editor frame: a listed file with its campaign name is asked about
+    // before Esc or × drops it; with nothing listed the window goes at once.
+    void pencereKapanisi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *yol : {"esc", "kapat"}) {
+            QTest::addRow("dosyalı, %s", yol) << QStringLiteral(" Yaz") << QString::fromLatin1(yol);
+            QTest::addRow("boş, %s", yol) << QString() << QString::fromLatin1(yol);
+        }
+    }
+    void pencereKapanisi() {
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        Ortam o;
+        QVERIFY(o.kur(1));
+        QWidget ekran;
+        ekran.resize(1100, 760);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        bool kapandi = false;
+        QCoro::Task<> acik = aktarAc(&ekran, o.d.k(), &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        QWidget *alan = p;
+        if (!metin.isEmpty()) {
+            auto *govde = p->findChild<PzmKampanyaAktarPenceresi *>();
+            QVERIFY(govde);
+            const QString yolu = o.d.gecici.yol() + QStringLiteral("/kis.csv");
+            QFile f(yolu);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(rapor(QStringLiteral("Kış"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-10"),
+                          {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"),
+                            QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}}));
+            f.close();
+            govde->ekle({{yolu}});
+            QTRY_VERIFY(govde->denetleyici().adaylar().value(0).durum == PzmKaAdayDurumu::hazir);
+            DpxGirdi *ad = nullptr;
+            QTRY_VERIFY((ad = p->findChild<DpxGirdi *>(QStringLiteral("kmp-ad-0"))) && ad->isVisible());
+            alan = ad->alan();
+        }
+        const QString hata = pencereKapanisiniDene(&ekran, p, alan, metin, yol, [&] { return kapandi; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    }
+
     // A file's name from the disk is drawn in its true order: a right-to-left override does not
     // turn "txt.exe" round into an innocent-looking name.
     void dosyaAdiYonIsaretsiz() {
@@ -306,7 +360,7 @@ private Q_SLOTS:
                         QStringLiteral("1"), QStringLiteral("1")}}));
         f.close();
         auto *govde = new PzmKampanyaAktarPenceresi(*o.k, kTy, 0, 0);
-        DpxPencere pencere({.baslik = QStringLiteral("Reklam raporu içe aktar"), .govde = govde});
+        DpxFormPenceresi pencere({.baslik = QStringLiteral("Reklam raporu içe aktar"), .govde = govde});
         govde->pencereAyarla(&pencere);
         pencere.resize(760, 700);
         pencere.show();

@@ -8,8 +8,10 @@
 #include "app/ekranlar/pazaryeri/pzm_urun_pencereleri.h"
 #include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tablo.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -25,6 +27,14 @@ using namespace tarvix::test;
 namespace tst_pazaryeri_urunler {
 
 namespace {
+
+// The opening-stock window over baglam with 8 suggested; kapandi once the tab has its answer.
+QCoro::Task<> acilisSor(QWidget *baglam, std::optional<qint64> *sonuc, bool *kapandi) {
+    QCoro::Task<std::optional<qint64>> t =
+        pzmAcilisStoguSor(baglam, QStringLiteral("Kupa"), QStringLiteral("N11"), 8);
+    *sonuc = co_await std::move(t);
+    *kapandi = true;
+}
 
 const QString kApi = QStringLiteral("/api/mobile");
 const QString kListe = QStringLiteral("/pazaryeri/n11/urunler");
@@ -555,6 +565,46 @@ private Q_SLOTS:
             QVERIFY(!p.onayla());
             QCOMPARE(p.hataEtiketi()->text(), QStringLiteral("0’dan büyük bir adet girin."));
         }
+    }
+
+    // The opening-stock window in the editor frame: a stock typed over the suggested one is asked
+    // about before Esc or × drops it; the suggestion untouched goes at once; "Satışa aç" gives the
+    // typed stock.
+    void acilisPenceresiKapanisi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *yol : {"esc", "kapat"}) {
+            QTest::addRow("yazılı, %s", yol) << QStringLiteral("25") << QString::fromLatin1(yol);
+            QTest::addRow("boş, %s", yol) << QString() << QString::fromLatin1(yol);
+        }
+        QTest::addRow("yazılı, onay") << QStringLiteral("25") << QStringLiteral("onay");
+    }
+    void acilisPenceresiKapanisi() {
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<qint64> sonuc;
+        bool kapandi = false;
+        QCoro::Task<> acik = acilisSor(&ekran, &sonuc, &kapandi);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>()) && p->isVisible());
+        auto *alan = p->findChild<QLineEdit *>(QStringLiteral("pzm-satisa-ac-stok"));
+        QVERIFY(alan);
+        if (yol == u"onay") {
+            alan->selectAll();
+            QTest::keyClicks(alan, metin);
+            QVERIFY(tiklandi(p->findChild<QWidget *>(QStringLiteral("pzm-satisa-ac-onay"))));
+            QTRY_VERIFY(kapandi);
+            QCOMPARE(sonuc, std::optional<qint64>(25));
+            return;
+        }
+        alan->selectAll();
+        const QString hata = pencereKapanisiniDene(&ekran, p, alan, metin, yol, [&] { return kapandi; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!sonuc);
     }
 };
 

@@ -1,12 +1,14 @@
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_karo_duzeni.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QGridLayout>
@@ -119,6 +121,22 @@ UrunOlculeri::UrunOlculeri(UrunOlcuMetinleri degerler, Degisti degisti, QWidget 
     izgara->addWidget(sutun(desiBasligi, desi_));
     izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Kargoya Esas")), esas_));
     dizi->addWidget(izgaraYeri);
+    // Each measure's reading, as the save's check reads it, under the grid: the grid's tiles of a
+    // line are as tall as the tallest, so a line in one column would open gaps in the others. A
+    // line shows only while its text needs one (a separator, a refusal, the two readings of
+    // "12.50"), so "12" leaves the panel as it was.
+    const std::pair<DpxGirdi *, QString> okunanlar[] = {{en_, QStringLiteral("En")},
+                                                        {boy_, QStringLiteral("Boy")},
+                                                        {yukseklik_, QStringLiteral("Yükseklik")},
+                                                        {agirlik_, QStringLiteral("Ağırlık")},
+                                                        {desi_, QStringLiteral("Desi")}};
+    for (const auto &[girdi, ad] : okunanlar) {
+        auto *satir = new DpxSayiSatiri(girdi->alan(), depoMiktarKurali(), this);
+        satir->setObjectName(QStringLiteral("olcuSatiri"));
+        satir->onEkAyarla(ad + QStringLiteral(" kaydedilecek: "));
+        satir->yalnizGerekinceAyarla(true);
+        dizi->addWidget(satir);
+    }
 
     auto *not_ = new QLabel(
         QStringLiteral("Hacimsel desi ölçülerden hesaplanır (en × boy × yükseklik ÷ 3000); elle yazarsanız "

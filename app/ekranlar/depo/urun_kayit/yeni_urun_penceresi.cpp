@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/renk_karisimi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
@@ -16,6 +17,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_oneri_girdisi.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -162,7 +164,8 @@ QHBoxLayout *satir(QWidget *ust, std::initializer_list<std::pair<QWidget *, int>
         alan->setParent(ust);
         alan->setMinimumWidth(60);
         alan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        s->addWidget(alan, oran);
+        // A number field's line grows its column: the others keep their inputs on one line.
+        s->addWidget(alan, oran, Qt::AlignTop);
     }
     return s;
 }
@@ -382,8 +385,14 @@ QWidget *YeniUrunPenceresi::ikinciAdim(const YeniUrunSecenekleri &secenekler) {
     auto *kdv = new DpxSecici<int>(g.kdvOrani, oranlar, [this](const int &o) {
         alanDegisti([o](UrunKayitGirdisi &x) { x.kdvOrani = o; });
     });
-    dizi->addLayout(satir(w, {{new DpxAlan(QStringLiteral("Min. Stok Uyarı Adedi"), false, minStok), 1},
-                              {new DpxAlan(QStringLiteral("Birim Maliyet (₺)"), false, maliyet), 1},
+    // Each number field shows under it what it will be saved as, and for an ambiguous text
+    // ("12.50") its two readings to choose, as the save's check reads it.
+    auto *minStokAlani = new DpxAlan(QStringLiteral("Min. Stok Uyarı Adedi"), false, minStok);
+    dpxSayiSatiriKoy(minStokAlani, minStok, depoMiktarKurali());
+    auto *maliyetAlani = new DpxAlan(QStringLiteral("Birim Maliyet (₺)"), false, maliyet);
+    dpxSayiSatiriKoy(maliyetAlani, maliyet, depoFiyatKurali());
+    dizi->addLayout(satir(w, {{minStokAlani, 1},
+                              {maliyetAlani, 1},
                               {new DpxAlan(QStringLiteral("KDV Oranı (%)"), false, kdv), 1}}));
 
     olculer_ = new UrunOlculeri(g.olculer, [this](const UrunOlcuMetinleri &o) {
@@ -414,7 +423,9 @@ QWidget *YeniUrunPenceresi::ikinciAdim(const YeniUrunSecenekleri &secenekler) {
     auto *belge = metinGirdisi(g.belgeNo, QStringLiteral("İrsaliye"), [this](const QString &m) {
         alanDegisti([&m](UrunKayitGirdisi &x) { x.belgeNo = m; });
     });
-    acilisDizi->addLayout(satir(acilis, {{new DpxAlan(QStringLiteral("Miktar"), false, miktar_), 5},
+    auto *miktarAlani = new DpxAlan(QStringLiteral("Miktar"), false, miktar_);
+    dpxSayiSatiriKoy(miktarAlani, miktar_, depoMiktarKurali());
+    acilisDizi->addLayout(satir(acilis, {{miktarAlani, 5},
                                          {new DpxAlan(QStringLiteral("Depo"), false, depoKutusu), 5},
                                          {new DpxAlan(QStringLiteral("Belge No"), false, belge), 3}}));
     auto *not_ = new QLabel(QStringLiteral("Miktar girerseniz giriş hareketi olarak kaydedilir — hangi "

@@ -1,9 +1,9 @@
 #include "app/ekranlar/destek/ekran/destek_kapat_penceresi.h"
 
 #include "app/core/tema.h"
-#include "app/kit/dpx_diyalog.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QEvent>
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -85,6 +84,7 @@ _KapatPenceresi::_KapatPenceresi(bool cozuldu, QWidget *ust) : QWidget(ust) {
     satir->addStretch();
     d->addLayout(satir);
     yorum_ = new QPlainTextEdit;
+    yorum_->setObjectName(QStringLiteral("destekKapatYorum"));
     yorum_->setPlaceholderText(QStringLiteral("Eklemek istediğiniz bir şey var mı? (isteğe bağlı)"));
     yorum_->setFixedHeight(72);
     yorum_->setTabChangesFocus(true);
@@ -134,24 +134,21 @@ void _KapatPenceresi::ciz() {
 
 QCoro::Task<std::optional<DestekKapatSonucu>> destekKapatPenceresi(QWidget *baglam, bool cozuldu) {
     auto *govde = new _KapatPenceresi(cozuldu);
-    auto *pencere = new DpxPencere(
+    // Ctrl+Enter closes the ticket as well: its users wrote the comment and sent it that way.
+    auto *pencere = new DpxFormPenceresi(
         {.baslik = cozuldu ? QStringLiteral("Sorununuz çözüldü mü?") : QStringLiteral("Talebi kapat"),
          .govde = govde,
          .enFazlaGenislik = 440,
-         .birincilEtiket =
-             cozuldu ? QStringLiteral("Çözüldü, talebi kapat") : QStringLiteral("Talebi kapat")});
-    const auto tamam = [pencere = QPointer<DpxPencere>(pencere), govde] {
-        if (pencere)
-            dpxDiyalogKapat(pencere, QVariant::fromValue(govde->sonuc()));
-    };
-    pencere->birincilAyarla(pencere->birincilEtiket(), tamam);
-    for (const QKeySequence &tus :
-         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-        auto *k = new QShortcut(tus, pencere);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(k, &QShortcut::activated, pencere, tamam);
-    }
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+         .birincilEtiket = cozuldu ? QStringLiteral("Çözüldü, talebi kapat") : QStringLiteral("Talebi kapat"),
+         .ctrlEnterKaydeder = true});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde,
+                     [pencere, govde] { pencere->bitir(QVariant::fromValue(govde->sonuc())); });
+    // A rating or a comment is the user's: Esc, × and "Vazgeç" ask before it goes.
+    pencere->kirliIslevAyarla([g = QPointer(govde)] {
+        return g && (g->secilen() > 0 || !g->yorumAlani()->toPlainText().trimmed().isEmpty());
+    });
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
+    const QVariant sonuc = co_await std::move(ac);
     if (!sonuc.canConvert<DestekKapatSonucu>())
         co_return std::nullopt;
     co_return sonuc.value<DestekKapatSonucu>();

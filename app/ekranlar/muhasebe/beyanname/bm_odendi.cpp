@@ -7,6 +7,7 @@
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_sayi_satiri.h"
@@ -14,6 +15,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
 
@@ -25,12 +27,18 @@
 
 namespace tarvix {
 
-DpxPencere *MhOdendiPenceresi::pencere() const {
-    return static_cast<DpxPencere *>(pencere_.data());
+DpxFormPenceresi *MhOdendiPenceresi::pencere() const {
+    return static_cast<DpxFormPenceresi *>(pencere_.data());
 }
 
-void MhOdendiPenceresi::pencereAyarla(DpxPencere *p) {
+void MhOdendiPenceresi::pencereAyarla(DpxFormPenceresi *p) {
     pencere_ = p;
+    p->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
+}
+
+bool MhOdendiPenceresi::kirli() const {
+    return odemeTarihi_ != ilkTarih_ || tutar_->metin() != ilkTutar_ || isle_ ||
+           (belge_ && !belge_->metin().isEmpty());
 }
 
 namespace {
@@ -49,7 +57,7 @@ QLabel *duzEtiket(const QString &metin, const QString &stil = {}) {
 MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool hesabaIsle,
                                      std::optional<QList<MhHesap>> hesaplar, const QDate &bugun, QWidget *ust)
     : QWidget(ust), oturum_(oturum), k_(std::move(kayit)), hak_(hesabaIsle), odemeTarihi_(bugun),
-      yazici_(new MhOdemeYazici(oturum, k_.id, this)) {
+      ilkTarih_(bugun), yazici_(new MhOdemeYazici(oturum, k_.id, this)) {
     setObjectName(QStringLiteral("mhOdendiPenceresi"));
     auto *d = dpxDikeyDuzen(this, 12);
     auto *baslik = duzEtiket(k_.baslik.isEmpty() ? QStringLiteral("Beyanname") : k_.baslik,
@@ -68,6 +76,7 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
                            .ipucu = QStringLiteral("0,00"),
                            .sayisal = true});
     tutar_->setObjectName(QStringLiteral("mhOdemeTutari"));
+    ilkTutar_ = tutar_->metin();
     auto *iki = new QGridLayout;
     iki->setHorizontalSpacing(12);
     iki->addWidget(new DpxAlan(QStringLiteral("Ödeme tarihi"), true, tarih), 0, 0);
@@ -219,7 +228,10 @@ QCoro::Task<bool> MhOdendiPenceresi::kaydet() {
         else
             dpxBildirim(window(), r ? r->mesaj : QStringLiteral("Beyanname ödendi olarak işaretlendi."),
                         {.alt = k_.baslik});
-        dpxDiyalogKapat(this, true);
+        if (pencere_)
+            pencere()->bitir(true);
+        else
+            dpxDiyalogKapat(this, true);
         co_return true;
     }
     case MhOdemeYazici::Sonuc::belirsiz:
@@ -249,22 +261,19 @@ QCoro::Task<bool> MhOdendiPenceresi::kaydet() {
 QCoro::Task<bool> mhOdendiPenceresi(QWidget *baglam, Kapsayici &oturum, MhBeyanname kayit, bool hesabaIsle,
                                     std::optional<QList<MhHesap>> hesaplar) {
     auto *w = new MhOdendiPenceresi(oturum, std::move(kayit), hesabaIsle, std::move(hesaplar), rpBugun());
-    auto *p = new DpxPencere({.baslik = QStringLiteral("Ödendi olarak işaretle"),
-                              .govde = w,
-                              .enFazlaGenislik = 460,
-                              .birincilEtiket = QStringLiteral("Ödendi")});
+    auto *p = new DpxFormPenceresi({.baslik = QStringLiteral("Ödendi olarak işaretle"),
+                                    .govde = w,
+                                    .enFazlaGenislik = 460,
+                                    .birincilEtiket = QStringLiteral("Ödendi")});
     w->pencereAyarla(p);
     QPointer<MhOdendiPenceresi> g(w);
-    p->birincilAyarla(QStringLiteral("Ödendi"), [g] {
+    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, w, [g] {
         if (g)
             g->kaydet();
     });
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [g] {
-        return !g || !g->yazici().mesgul();
-    };
-    const QVariant v = co_await dpxDiyalogAc(baglam, p, ayar);
+    // Nothing closes it while the payment is sent (the frame's busy state follows the writer).
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, p);
+    const QVariant v = co_await std::move(ac);
     co_return v.toBool();
 }
 

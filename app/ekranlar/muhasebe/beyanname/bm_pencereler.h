@@ -25,6 +25,7 @@ namespace tarvix {
 
 class DpxAlan;
 class DpxAnahtar;
+class DpxFormPenceresi;
 class DpxGirdi;
 class DpxPencere;
 class FinTarihKutusu;
@@ -134,8 +135,12 @@ public:
     bool hesapBolumu() const;
     std::optional<qint64> seciliHesap() const { return hesap_; }
     MhOdemeYazici &yazici() { return *yazici_; }
-    DpxPencere *pencere() const;
-    void pencereAyarla(DpxPencere *p);
+    DpxFormPenceresi *pencere() const;
+    // The editor window it sits in: busy while the payment is sent, and asking before what was
+    // typed or chosen here goes unsaved.
+    void pencereAyarla(DpxFormPenceresi *p);
+    // The date, amount, account or document differ from what the window opened with.
+    bool kirli() const;
 
 private:
     void hesaplarGeldi(QList<MhHesap> hesaplar, bool yukleniyor);
@@ -149,6 +154,8 @@ private:
     std::optional<qint64> hesap_;
     bool isle_ = false;
     QDate odemeTarihi_;
+    const QDate ilkTarih_;
+    QString ilkTutar_;
     QString hata_;
     MhOdemeYazici *yazici_;
     DpxGirdi *tutar_;

@@ -3,6 +3,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
@@ -111,12 +112,19 @@ QCoro::Task<> IdfGonderDenetleyici::yukle() {
 }
 
 void IdfGonderDenetleyici::doldur(const Json &veri) {
+    const bool ilk = !hazirlik_;
     hazirlik_ = veri;
+    // The category the card came with; a later answer echoes the user's pick.
+    const auto ilkKategori = [this, ilk] {
+        if (ilk)
+            yuklenen_.kategori = form_.kategori;
+    };
     if (kategoriGerekli()) {
         form_.kategori.reset();
         form_.ozellikler.clear();
         form_.ozellikHatali = false;
         ozellikHatasi_.reset();
+        ilkKategori();
         return;
     }
     const Json &urun = azAlan(veri, "urun");
@@ -124,11 +132,13 @@ void IdfGonderDenetleyici::doldur(const Json &veri) {
     // The server's category wins, also over one the user just picked.
     if (!katId.isEmpty())
         form_.kategori = {katId, azS(azAlan(urun, "n11_kat_isim"))};
+    ilkKategori();
     if (dolduruldu_)
         return;
     dolduruldu_ = true;
     const double fiyat = azD(azAlan(urun, "fiyat"));
-    form_.fiyat = fiyat > 0 ? QString::number(fiyat, 'f', 2) : QString();
+    // The field's edit form: what the user sees is what the checks read and the body sends.
+    form_.fiyat = fiyat > 0 ? dpxSayiYaz(fiyat) : QString();
     const QString kdv = azS(azAlan(urun, "kdv_oran")).trimmed();
     form_.kdv = kdv.isEmpty() ? QStringLiteral("20") : kdv;
     const Json &v = azAlan(veri, "defaults");
@@ -147,6 +157,25 @@ void IdfGonderDenetleyici::doldur(const Json &veri) {
             }
         form_.marka = {ad.isEmpty() ? azS(azAlan(m, "ad")) : ad, markaId};
     }
+    yuklenen_.fiyat = form_.fiyat;
+    yuklenen_.kdv = form_.kdv;
+    yuklenen_.desi = form_.desi;
+    yuklenen_.teslim = form_.teslim;
+    yuklenen_.gorseller = form_.gorseller;
+    yuklenen_.marka = form_.marka;
+}
+
+bool IdfGonderDenetleyici::degistirildi() const {
+    if (!hazirlik_)
+        return false;
+    const IdfGonderFormu &f = form_, &y = yuklenen_;
+    if (f.fiyat != y.fiyat || f.kdv != y.kdv || f.desi != y.desi || f.teslim != y.teslim ||
+        f.kategori != y.kategori || f.marka != y.marka || f.gorseller != y.gorseller || !f.secilen.isEmpty())
+        return true;
+    for (const QString &m : f.metinler)
+        if (!m.trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 QCoro::Task<> IdfGonderDenetleyici::ozellikYukle() {

@@ -52,6 +52,10 @@ public:
     std::optional<QString> kayitliDurum() const;
     // The card's submission left open (this run or an earlier one).
     bool acikGonderimVar() const;
+    // Something the user typed or chose since the server filled the form: the window's leave
+    // question. The server fills it after the window opened (and its defaults only once a
+    // category is known), so what it filled is no input of the user's.
+    bool degistirildi() const;
 
     QCoro::Task<> yukle();
     QCoro::Task<> ozellikYukle();
@@ -83,6 +87,8 @@ private:
     KanalIstemci istemci_;
     QString ad_;
     IdfGonderFormu form_;
+    // The form as the server filled it, for degistirildi.
+    IdfGonderFormu yuklenen_;
     std::optional<Json> hazirlik_;
     std::optional<QString> yuklemeHatasi_, formHatasi_, ozellikHatasi_;
     bool agacYok_ = false, agacYenileniyor_ = false, gonderiliyor_ = false, dolduruldu_ = false;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
@@ -10,6 +11,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -105,7 +107,6 @@ struct IdfGonderGovdesi::Parcalar {
     QWidget *gorselAlan;
     SarmaliDuzen *gorselDuzen;
     QList<std::pair<QString, GorselKutu *>> kutular;
-    bool dolduruldu = false;
 };
 
 IdfGonderGovdesi::IdfGonderGovdesi(Kapsayici &oturum, IdefixUrunDenetleyici &urunler, qint64 kartId,
@@ -162,6 +163,8 @@ IdfGonderGovdesi::IdfGonderGovdesi(Kapsayici &oturum, IdefixUrunDenetleyici &uru
     p.teslim = new DpxGirdi({.sayisal = true, .degisti = [this](const QString &m) {
                                  d_->form().teslim = m;
                              }});
+    p.desi->setObjectName(QStringLiteral("idf-g-desi"));
+    p.teslim->setObjectName(QStringLiteral("idf-g-teslim"));
     satir->addWidget(new DpxAlan(QStringLiteral("Satış fiyatı (KDV dahil) ₺"), true, p.fiyat), 2);
     satir->addWidget(new DpxAlan(QStringLiteral("KDV %"), false, p.kdv), 1);
     satir->addWidget(new DpxAlan(QStringLiteral("Desi"), false, p.desi), 1);
@@ -294,12 +297,12 @@ void IdfGonderGovdesi::ciz() {
     Q_EMIT durumDegisti();
     if (!h)
         return;
-    if (!p.dolduruldu) {
-        p.dolduruldu = true;
-        p.fiyat->setMetin(f.fiyat);
-        p.desi->setMetin(f.desi);
-        p.teslim->setMetin(f.teslim);
-    }
+    // The server fills the form after the window opened, and its defaults only once a category
+    // is known: each field shows the form as it is now. A field being typed in holds the form's
+    // text already and is left alone.
+    for (const auto &[alan, metin] : {std::pair{p.fiyat, &f.fiyat}, {p.desi, &f.desi}, {p.teslim, &f.teslim}})
+        if (alan->metin() != *metin)
+            alan->setMetin(*metin);
     const Json &urun = azAlan(*h, "urun");
     const bool gerekli = d_->kategoriGerekli();
     p.baslik->setText(d_->baslik());
@@ -476,6 +479,16 @@ QCoro::Task<> agacAkisi(QPointer<IdfGonderGovdesi> g) {
     co_await std::move(h);
 }
 
+// Closes the window that holds the body with sonuc, as its save's end.
+void pencereyiBitir(QWidget *govde, bool sonuc) {
+    for (QWidget *w = govde; w; w = w->parentWidget())
+        if (auto *p = qobject_cast<DpxFormPenceresi *>(w)) {
+            p->bitir(sonuc);
+            return;
+        }
+    dpxDiyalogKapat(govde, sonuc);
+}
+
 QCoro::Task<> gonderAkisi(QPointer<IdfGonderGovdesi> g) {
     std::optional<IdfYazim> y = g->denetleyici().hazirla();
     if (!y)
@@ -491,7 +504,7 @@ QCoro::Task<> gonderAkisi(QPointer<IdfGonderGovdesi> g) {
         co_return;
     if (s.sonuc == KanalSonuc::tamam) {
         QWidget *ust = g->window();
-        dpxDiyalogKapat(g, true);
+        pencereyiBitir(g, true);
         dpxBildirim(ust, s.metin);
     } else if (s.sonuc == KanalSonuc::belirsiz) {
         QCoro::Task<> h =
@@ -501,7 +514,7 @@ QCoro::Task<> gonderAkisi(QPointer<IdfGonderGovdesi> g) {
                                        "gönderirseniz çift ürün oluşmaz."));
         co_await std::move(h);
         if (g)
-            dpxDiyalogKapat(g, false);
+            pencereyiBitir(g, false);
     }
 }
 
@@ -519,24 +532,22 @@ QCoro::Task<std::optional<bool>> idfGonderPenceresi(QWidget *baglam, Kapsayici &
                                                     IdefixUrunDenetleyici &urunler, qint64 kartId,
                                                     QString ad) {
     auto *govde = new IdfGonderGovdesi(oturum, urunler, kartId, std::move(ad));
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("idefix'e Ürün Gönder"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 860,
-                                    .birincilEylem = [govde] { govde->gonder(); },
-                                    .birincilEtiket = QStringLiteral("idefix'e Gönder"),
-                                    .mesgulEtiket = QStringLiteral("Gönderiliyor")});
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("idefix'e Ürün Gönder"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 860,
+                                          .birincilEtiket = QStringLiteral("idefix'e Gönder"),
+                                          .mesgulEtiket = QStringLiteral("Gönderiliyor")});
     pencere->setObjectName(QStringLiteral("idf-gonder-penceresi"));
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->gonder(); });
     const auto durum = [pencere, govde] {
-        const IdfGonderDenetleyici &d = govde->denetleyici();
-        pencere->mesgulAyarla(d.gonderiliyor());
+        pencere->mesgulAyarla(govde->denetleyici().gonderiliyor());
     };
     QObject::connect(govde, &IdfGonderGovdesi::durumDegisti, pencere, durum);
     durum();
     QPointer<IdfGonderGovdesi> g(govde);
-    QCoro::Task<QVariant> ac =
-        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
-                                           return !g || !g->denetleyici().gonderiliyor();
-                                       }});
+    pencere->kirliIslevAyarla([g] { return g && g->denetleyici().degistirildi(); });
+    // What the server filled in after the window opened is no input of the user's.
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
     const QVariant sonuc = co_await std::move(ac);
     if (!sonuc.isValid())
         co_return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_metinleri.h"
@@ -13,6 +14,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -94,8 +96,16 @@ QWidget *kutu(QRgb zemin, QWidget *ic) {
 // One operation's form: the inputs keyed by their element keys, the item picker and the choice.
 struct FormDurumu {
     QHash<QString, DpxGirdi *> girdiler;
+    QHash<QString, QString> ilkMetinler;
     QSet<QString> kalemler;
-    std::optional<qint64> secim;
+    std::optional<qint64> secim, ilkSecim;
+    // Something typed or chosen since the form opened, that closing it would drop.
+    bool kirli() const {
+        for (auto it = girdiler.begin(); it != girdiler.end(); ++it)
+            if (it.value()->metin() != ilkMetinler.value(it.key()))
+                return true;
+        return !kalemler.isEmpty() || secim != ilkSecim;
+    }
     IdefixFormGirdisi girdi() const {
         IdefixFormGirdisi g;
         for (auto it = girdiler.begin(); it != girdiler.end(); ++it)
@@ -111,6 +121,7 @@ DpxGirdi *girdi(FormDurumu &f, const QString &anahtar, const QString &ipucu = {}
     auto *g = new DpxGirdi({.metin = ilk, .ipucu = ipucu, .sayisal = sayisal});
     g->setObjectName(anahtar);
     f.girdiler.insert(anahtar, g);
+    f.ilkMetinler.insert(anahtar, ilk);
     return g;
 }
 
@@ -648,15 +659,15 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
             secici(QStringLiteral("Sebep seçin…"), QStringLiteral("Sebep"), QStringLiteral("ids-sebep"),
                    ogeler);
         }
-        auto ref = std::make_shared<QPointer<DpxPencere>>();
-        DpxPencere::Ayar a;
-        a.baslik = tanim->baslik;
-        a.govde = govde;
-        a.enFazlaGenislik = tanim->genislik;
-        a.birincilEtiket = tanim->dugme;
-        a.mesgulEtiket = QStringLiteral("İşleniyor");
-        a.birincilEylem = [ref, f, ben, tanim] {
-            [](QPointer<DpxPencere> p, std::shared_ptr<FormDurumu> f, QPointer<IdefixSiparisDetay> ben,
+        f->ilkSecim = f->secim;
+        auto *pencere = new DpxFormPenceresi({.baslik = tanim->baslik,
+                                              .govde = govde,
+                                              .enFazlaGenislik = tanim->genislik,
+                                              .birincilEtiket = tanim->dugme,
+                                              .mesgulEtiket = QStringLiteral("İşleniyor")});
+        const QPointer<DpxFormPenceresi> ref(pencere);
+        QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, [ref, f, ben, tanim] {
+            [](QPointer<DpxFormPenceresi> p, std::shared_ptr<FormDurumu> f, QPointer<IdefixSiparisDetay> ben,
                const IdefixIslem *tanim) -> QCoro::Task<> {
                 if (!p || p->mesgul() || !ben)
                     co_return;
@@ -685,17 +696,13 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
                 // The form stays with its inputs after a refusal; it closes once the outcome is
                 // done or open, so the same request is not sent again from it at once.
                 if (p && s.sonuc != KanalSonuc::hata)
-                    dpxDiyalogKapat(p);
-            }(*ref, f, ben, tanim);
-        };
-        auto *pencere = new DpxPencere(a);
-        *ref = pencere;
-        DpxDiyalogAyari da;
-        da.disariTiklaKapatir = false;
-        da.kapatmaIzni = [ref] {
-            return !*ref || !(*ref)->mesgul();
-        };
-        QCoro::Task<QVariant> ac = dpxDiyalogAc(ben, pencere, da);
+                    p->bitir();
+            }(ref, f, ben, tanim);
+        });
+        // Typed input and the items or option chosen are asked about before Esc or × drops them;
+        // nothing closes it while the request runs.
+        pencere->kirliIslevAyarla([f] { return f->kirli(); });
+        QCoro::Task<QVariant> ac = formPenceresiAc(ben, pencere);
         co_await std::move(ac);
         if (ben)
             ben->d_->kilidiBirak();

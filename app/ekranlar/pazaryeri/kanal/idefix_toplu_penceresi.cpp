@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
@@ -13,6 +14,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
@@ -217,6 +219,11 @@ void IdfTopluGovdesi::birincil() {
         return;
     }
     case IdfTopluAdim::sonuc:
+        for (QWidget *w = this; w; w = w->parentWidget())
+            if (auto *p = qobject_cast<DpxFormPenceresi *>(w)) {
+                p->bitir(d_->degisti());
+                return;
+            }
         dpxDiyalogKapat(this, d_->degisti());
         return;
     }
@@ -445,22 +452,24 @@ void IdfTopluGovdesi::sonucCiz() {
 QCoro::Task<std::optional<bool>> idfTopluPenceresi(QWidget *baglam, Kapsayici &oturum,
                                                    IdefixUrunDenetleyici &urunler) {
     auto *govde = new IdfTopluGovdesi(oturum, urunler);
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("Toplu Ürün Gönder"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 1040,
-                                    .birincilEylem = [govde] { govde->birincil(); },
-                                    .birincilEtiket = govde->birincilEtiket(),
-                                    .mesgulEtiket = QStringLiteral("İşleniyor")});
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Toplu Ürün Gönder"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 1040,
+                                          .birincilEtiket = govde->birincilEtiket(),
+                                          .mesgulEtiket = QStringLiteral("İşleniyor")});
     pencere->setObjectName(QStringLiteral("idf-toplu-penceresi"));
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->birincil(); });
     QObject::connect(govde, &IdfTopluGovdesi::durumDegisti, pencere, [pencere, govde] {
         pencere->mesgulAyarla(govde->denetleyici().mesgul());
-        pencere->birincilAyarla(govde->birincilEtiket(), [govde] { govde->birincil(); });
+        if (pencere->birincilEtiket() != govde->birincilEtiket())
+            pencere->birincilAyarla(govde->birincilEtiket(), [pencere] { Q_EMIT pencere->kaydetIstendi(); });
     });
     QPointer<IdfTopluGovdesi> g(govde);
-    QCoro::Task<QVariant> ac =
-        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
-                                           return !g || !g->denetleyici().mesgul();
-                                       }});
+    // The products chosen (and the picks made for them) are the user's until they were sent.
+    pencere->kirliIslevAyarla([g] {
+        return g && g->denetleyici().adim() != IdfTopluAdim::sonuc && !g->denetleyici().secim().isEmpty();
+    });
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
     const QVariant sonuc = co_await std::move(ac);
     if (!sonuc.isValid())
         co_return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
@@ -15,6 +16,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -522,7 +524,10 @@ public:
                              12, QFont::Normal, P::gri500, this);
         ipucu->setWordWrap(true);
         d->addWidget(ipucu);
+        ilk_ = {satis_->metin(), liste_->metin()};
     }
+    // A price typed over the one the window opened with.
+    bool kirli() const { return QStringList{satis_->metin(), liste_->metin()} != ilk_; }
     void tamam() {
         const IdfFiyatDenetimi k = idfFiyatDenetle(satis_->metin(), liste_->metin());
         if (!k.fiyat) {
@@ -530,13 +535,14 @@ public:
             hata_->show();
             return;
         }
-        dpxDiyalogKapat(this,
-                        QVariant::fromValue(QList<double>{k.fiyat->satis, k.fiyat->liste.value_or(-1)}));
+        pencere_->bitir(QVariant::fromValue(QList<double>{k.fiyat->satis, k.fiyat->liste.value_or(-1)}));
     }
+    QPointer<DpxFormPenceresi> pencere_;
 
 private:
     QLabel *hata_;
     DpxGirdi *satis_, *liste_;
+    QStringList ilk_;
 };
 
 } // namespace
@@ -544,12 +550,14 @@ private:
 QCoro::Task<std::optional<IdfFiyat>> idfFiyatPenceresi(QWidget *baglam, QString baslik,
                                                        std::optional<double> baslangic) {
     auto *govde = new FiyatGovdesi(baslik, baslangic);
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("idefix fiyatı"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 500,
-                                    .birincilEylem = [govde] { govde->tamam(); },
-                                    .birincilEtiket = QStringLiteral("Devam")});
-    QCoro::Task<QVariant> ac = dpxDiyalogAc(baglam, pencere);
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("idefix fiyatı"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 500,
+                                          .birincilEtiket = QStringLiteral("Devam")});
+    govde->pencere_ = pencere;
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->tamam(); });
+    pencere->kirliIslevAyarla([g = QPointer(govde)] { return g && g->kirli(); });
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
     const QVariant sonuc = co_await std::move(ac);
     const QList<double> l = sonuc.value<QList<double>>();
     if (l.size() != 2)

@@ -199,7 +199,7 @@ QString idfFiyatMetni(double fiyat) {
 }
 
 QString idfFiyatBaslangici(std::optional<double> fiyat) {
-    return fiyat ? idfFiyatMetni(*fiyat) : QString();
+    return fiyat ? dpxSayiYaz(*fiyat) : QString();
 }
 
 IdfYazim idfEsleYazimi(const IdfUrunSatiri &s, const QString &stokAra) {

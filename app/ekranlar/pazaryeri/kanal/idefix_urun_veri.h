@@ -100,7 +100,8 @@ struct IdfFiyatDenetimi {
 // A typed price: none when it does not read or has more than two decimals; rounded to cents.
 std::optional<double> idfFiyatOku(const QString &metin);
 IdfFiyatDenetimi idfFiyatDenetle(const QString &satis, const QString &liste);
-// The starting text of the sale field: two decimals after a point, empty when there is none.
+// The starting text of the sale field, in the field's edit form ("46,81"); empty when there is
+// none.
 QString idfFiyatBaslangici(std::optional<double> fiyat);
 // A price as the server reads it: two decimals after a point ("12.50").
 QString idfFiyatMetni(double fiyat);
