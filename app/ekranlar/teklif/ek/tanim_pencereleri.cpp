@@ -141,8 +141,9 @@ QCoro::Task<> TklTanimPenceresi::kaydet() {
 // ---- a bank account
 
 TklBankaPenceresi::TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kayit, Kaydet kaydet,
-                                     QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), kayit_(std::move(kayit)), kaydet_(std::move(kaydet)) {
+                                     TanimOlusturma olusturma, QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), kayit_(std::move(kayit)),
+      kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("bf-penceresi"));
     const Json k = kayit_ ? *kayit_ : Json::object();
     auto *dizi = dpxDikeyDuzen(this, 12);
@@ -166,10 +167,17 @@ TklBankaPenceresi::TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kay
     uyari_ = tanim::uyariSatiri(QStringLiteral("bf-uyari"));
     dizi->addWidget(uyari_);
     ilk_ = govde();
+    // A new bank left open shows what it sent, held under the band until it is settled.
+    if (const std::optional<Json> acik = olusturmaKur(dizi)) {
+        baslik_->setMetin(m(*acik, "baslik"));
+        for (int i = 0; i < 3; ++i)
+            iban_[i]->setMetin(m(*acik, kAnahtarlar[i]));
+        secili_->setDeger(tanim::bayrak(*acik, "secili") == 1);
+    }
 }
 
 void TklBankaPenceresi::showEvent(QShowEvent *olay) {
-    SzPencereGovdesi::showEvent(olay);
+    TanimOlusturmaGovdesi::showEvent(olay);
     sonraOdakla(baslik_);
 }
 
@@ -200,6 +208,11 @@ QCoro::Task<> TklBankaPenceresi::kaydet() {
         co_return;
     }
     uyariGoster(uyari_, {});
+    if (olusturuyor()) {
+        auto is = olusturmaGonder(govde());
+        co_await is;
+        co_return;
+    }
     auto is = govdeGonder(kaydet_, govde());
     co_await is;
 }
@@ -223,11 +236,12 @@ QCoro::Task<std::optional<QString>> tklTanimPenceresiAc(QPointer<QWidget> baglam
 
 QCoro::Task<std::optional<QString>> tklBankaPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                         std::optional<Json> kayit,
-                                                        TklBankaPenceresi::Kaydet kaydet) {
+                                                        TklBankaPenceresi::Kaydet kaydet,
+                                                        TanimOlusturma olusturma) {
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = kayit ? QStringLiteral("Banka düzenle") : QStringLiteral("Yeni Banka");
-    auto *govde = new TklBankaPenceresi(*sorular, std::move(kayit), std::move(kaydet));
+    auto *govde = new TklBankaPenceresi(*sorular, std::move(kayit), std::move(kaydet), std::move(olusturma));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 560);
     if (!sonuc)
         co_return std::nullopt;

@@ -7,7 +7,9 @@
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -654,12 +656,21 @@ QCoro::Task<> TeklifTanimlarEkrani::pencere(std::optional<Json> kayit) {
     QString niyet;
     if (bolum_ == TeklifTanimBolumu::banka) {
         const QString yol = QStringLiteral("/teklif-ek/tanimlar/banka-kaydet");
-        p = [ben, s, kayit, yol](SzAkis::Kayit kaydet) {
-            return tklBankaPenceresiAc(ben, s, kayit, [kaydet, yol](Json govde) {
-                return kaydiGonder(kaydet, yol, std::move(govde));
-            });
+        // A new bank writes on its creating flow itself: read back before a second send, the
+        // window held under the band while its outcome is open.
+        const TanimOlusturma olusturma = kayit ? TanimOlusturma{} : tanimBankaOlusturmasi(oturum_);
+        p = [ben, s, kayit, yol, olusturma](SzAkis::Kayit kaydet) {
+            return tklBankaPenceresiAc(
+                ben, s, kayit, [kaydet, yol](Json govde) { return kaydiGonder(kaydet, yol, std::move(govde)); },
+                olusturma);
         };
-        niyet = QStringLiteral("tanim:banka:yeni");
+        QPointer<TeklifTanimlarEkrani> ekran = this;
+        const QString niyetsiz;
+        co_await akis_->pencereAc(std::move(p), niyetsiz);
+        // Closed while its outcome is open: the list shows whether it was saved.
+        if (ekran && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
+            co_await ekran->akis_->yukle();
+        co_return;
     } else {
         const tanim::Tur tur = gosterilenTur();
         const QString yol = QStringLiteral("/teklif-ek/tanimlar/kaydet");
