@@ -10,6 +10,8 @@
 #include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
+
+#include <QPlainTextEdit>
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_veri.h"
@@ -63,10 +65,21 @@ struct Ortam : DemoOturumu {
 
     // The banks the stand-in lists under that title.
     int bankaSayisi(const QString &baslik) {
-        const Json z = bekle(teklifIstemciProvider(*oturum).getir(QStringLiteral("/teklif-ek/tanimlar/banka-liste")));
+        const Json z =
+            bekle(teklifIstemciProvider(*oturum).getir(QStringLiteral("/teklif-ek/tanimlar/banka-liste")));
         int n = 0;
         for (const Json &b : azL(azAlan(azAlan(z, "data"), "bankalar")))
             n += azS(azAlan(b, "baslik")) == baslik ? 1 : 0;
+        return n;
+    }
+    // The text templates the stand-in lists under that title, of any kind.
+    int metinSayisi(const QString &baslik) {
+        const Json z =
+            bekle(teklifIstemciProvider(*oturum).getir(QStringLiteral("/teklif-ek/tanimlar/liste")));
+        int n = 0;
+        for (const auto &[tur, liste] : azAlan(azAlan(z, "data"), "tanimlar").items())
+            for (const Json &t : azL(liste))
+                n += azS(azAlan(t, "baslik")) == baslik ? 1 : 0;
         return n;
     }
     // The request ids the stand-in carried a bank write out under.
@@ -151,6 +164,37 @@ private Q_SLOTS:
         QVERIFY(std::any_of(kayitlar.begin(), kayitlar.end(),
                             [&](const Json &b) { return azS(azAlan(b, "baslik")) == baslik; }));
         QVERIFY(!szYazmalar(*o.oturum).acik(QStringLiteral("tanim:banka:yeni")));
+    }
+
+    // A new text template goes the same way: its unreadable answer is open, held, and read back
+    // from the definitions list as the one template the stand-in made.
+    void yeniMetinOkunur() {
+        Ortam o;
+        QVERIFY(o.kur());
+        auto *e = new TeklifTanimlarEkrani(*o.oturum, TeklifTanimBolumu::tanimlar, std::nullopt, &o.pencere);
+        e->show();
+        QVERIFY(hazir(*e));
+        const QString baslik = QStringLiteral("Belirsiz ödeme koşulu");
+        auto bitti = std::make_shared<bool>(false);
+        QCoro::Task<> is = arkada(e->pencere(std::nullopt), bitti);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = o.pencere.findChild<DpxFormPenceresi *>()));
+        auto *g = p->findChild<TklTanimPenceresi *>();
+        QVERIFY(g && g->bant());
+        g->baslikGirdisi()->setMetin(baslik);
+        g->aciklamaGirdisi()->setPlainText(QStringLiteral("Peşin ödeme."));
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_bozuk_govde", true}, {"yol_oneki", "/teklif-ek/tanimlar/kaydet"}, {"kalan", 1}},
+            &hata));
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(g->bant()->isVisible() && !g->mesgul() && !g->bant()->mesgul());
+        QVERIFY(p->durum().belirsiz());
+        QCOMPARE(o.metinSayisi(baslik), 1);
+        g->bant()->dugme(QStringLiteral("durumuSorgula"))->click();
+        QTRY_VERIFY(*bitti);
+        QCOMPARE(o.metinSayisi(baslik), 1);
+        QVERIFY(o.olaylar.contains(QStringLiteral("bildirim:Tanım eklendi.")));
     }
 
     // Closed while open, the new bank's window opens again with what it sent, held under the

@@ -45,7 +45,7 @@ SzYazmalar::~SzYazmalar() {
 }
 
 SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, bool belgeGerekir,
-                                    GeriOkuma geriOku) {
+                                   GeriOkuma geriOku) {
     if (SzOlusturmaAkisi *a = akislar_.value(niyet))
         return *a;
     // The user's second press is the resend: none goes by itself.

@@ -40,23 +40,55 @@ QCoro::Task<std::optional<Json>> bankaBul(TeklifIstemci *istemci, Json govde) {
     co_return bulunan;
 }
 
-} // namespace
+// The text template the body made: of its kind, same title, text and order; the newest when
+// several are.
+QCoro::Task<std::optional<Json>> metinBul(TeklifIstemci *istemci, Json govde) {
+    const Json zarf = co_await istemci->getir(QStringLiteral("/teklif-ek/tanimlar/liste"));
+    const std::string tur = m(govde, "tur").toStdString();
+    std::optional<Json> bulunan;
+    qint64 enYeni = 0;
+    for (const Json &t : azL(azAlan(azAlan(azAlan(zarf, "data"), "tanimlar"), tur.c_str()))) {
+        const qint64 id = azI(azAlan(t, "id"));
+        const bool ayni = m(t, "baslik") == m(govde, "baslik") && m(t, "aciklama") == m(govde, "aciklama") &&
+                          azI(azAlan(t, "sira")) == azI(azAlan(govde, "sira"));
+        if (ayni && (!bulunan || id > enYeni)) {
+            enYeni = id;
+            bulunan = Json{{"success", true}, {"message", "Tanım eklendi."}, {"data", {{"id", id}}}};
+        }
+    }
+    co_return bulunan;
+}
 
-TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum) {
+using Bulucu = QCoro::Task<std::optional<Json>> (*)(TeklifIstemci *, Json);
+
+TanimOlusturma olusturma(Kapsayici &oturum, const QString &niyet, const QString &yol, Bulucu bul,
+                         QString eklendi) {
     SzYazmalar &yazmalar = szYazmalar(oturum);
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
     // The read-back reads the body the flow holds (also one taken up from the pending file); the
     // flow is made after it, hence the holder.
     auto sahip = std::make_shared<QPointer<SzOlusturmaAkisi>>();
-    SzYazmalar::GeriOkuma geriOku = [istemci, sahip](QString) {
+    SzYazmalar::GeriOkuma geriOku = [istemci, sahip, bul](QString) {
         const QPointer<SzOlusturmaAkisi> a = *sahip;
         Json govde = a && a->govde() ? *a->govde() : Json::object();
-        return bankaBul(istemci, std::move(govde));
+        return bul(istemci, std::move(govde));
     };
-    SzOlusturmaAkisi &akis =
-        yazmalar.akis(QStringLiteral("tanim:banka:yeni"), kBankaYolu, false, std::move(geriOku));
+    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, false, std::move(geriOku));
     *sahip = &akis;
-    return {.akis = &akis, .yazmalar = &yazmalar, .yol = kBankaYolu, .eklendi = QStringLiteral("Banka eklendi.")};
+    return {.akis = &akis, .yazmalar = &yazmalar, .yol = yol, .eklendi = std::move(eklendi)};
+}
+
+} // namespace
+
+TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum) {
+    return olusturma(oturum, QStringLiteral("tanim:banka:yeni"), kBankaYolu, &bankaBul,
+                     QStringLiteral("Banka eklendi."));
+}
+
+TanimOlusturma tanimMetinOlusturmasi(Kapsayici &oturum, const QString &tur) {
+    return olusturma(oturum, QStringLiteral("tanim:metin:yeni:") + tur,
+                     QStringLiteral("/teklif-ek/tanimlar/kaydet"), &metinBul,
+                     QStringLiteral("Tanım eklendi."));
 }
 
 TanimOlusturmaGovdesi::TanimOlusturmaGovdesi(SzSorular &sorular, TanimOlusturma olusturma, QWidget *ust)

@@ -1,6 +1,7 @@
 #pragma once
 
-// A definitions window that creates on the quote module's uncertain-write flow (a new bank): the
+// A definitions window that creates on the quote module's uncertain-write flow (a new bank, a new
+// text template): the
 // band of the open create over the input, its ways on wired to the flow once (BelirsizBantBagi),
 // the input held while it shows, and the save as a write on the flow, so an answer lost, a 5xx
 // after the write or an unreadable answer never makes a second record. A create found stored,
@@ -35,6 +36,9 @@ struct TanimOlusturma {
 // The new bank's flow of the session ("tanim:banka:yeni"), read back from the bank list: the
 // newest bank whose title and IBANs are the body's.
 TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum);
+// A new text template's of that kind ("tanim:metin:yeni:<tur>"), read back from the definitions
+// list: the newest of the kind whose title, text and order are the body's.
+TanimOlusturma tanimMetinOlusturmasi(Kapsayici &oturum, const QString &tur);
 
 class TanimOlusturmaGovdesi : public SzPencereGovdesi {
     Q_OBJECT

@@ -4,8 +4,8 @@
 // its title itself (the red line under the form, nothing sent), then hands its body to the
 // opener's save; it closes with the server's message or stays open with the failure over the
 // input. Each is a body in the kit's editor window, which asks before typed input is dropped. A
-// new bank is written on the uncertain-write flow instead (tanim_olusturma.h): while its outcome
-// is open the window shows the band and holds the input.
+// new bank or template is written on the uncertain-write flow instead (tanim_olusturma.h): while
+// its outcome is open the window shows the band and holds the input.
 
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
 #include "app/ekranlar/teklif/ek/tanim_olusturma.h"
@@ -36,13 +36,15 @@ QLabel *uyariSatiri(const QString &anahtar);
 
 } // namespace tanim
 
-class TklTanimPenceresi : public SzPencereGovdesi {
+class TklTanimPenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     using Kaydet = std::function<QCoro::Task<QString>(Json govde)>;
-    // kayit: the template edited, none for a new one.
+    // kayit: the template edited, none for a new one. olusturma: a new one's flow (kaydet then
+    // goes unused); none saves through kaydet.
     TklTanimPenceresi(SzSorular &sorular, QString tur, QString etiket, bool seciliVar,
-                      std::optional<Json> kayit, Kaydet kaydet, QWidget *ust = nullptr);
+                      std::optional<Json> kayit, Kaydet kaydet, TanimOlusturma olusturma = {},
+                      QWidget *ust = nullptr);
 
     static QString baslik(const QString &etiket, bool yeni);
     Json govde() const;
@@ -103,7 +105,8 @@ private:
 QCoro::Task<std::optional<QString>> tklTanimPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                         QString tur, QString etiket, bool seciliVar,
                                                         std::optional<Json> kayit,
-                                                        TklTanimPenceresi::Kaydet kaydet);
+                                                        TklTanimPenceresi::Kaydet kaydet,
+                                                        TanimOlusturma olusturma = {});
 QCoro::Task<std::optional<QString>> tklBankaPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                         std::optional<Json> kayit,
                                                         TklBankaPenceresi::Kaydet kaydet,
