@@ -336,11 +336,12 @@ QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
     if (yeniKayit) {
         std::optional<CariDetay> kayitli = co_await yeniyiGonder(govde, false);
         if (ben && kayitli)
-            co_await kaydedildi(*kayitli, true, aktif);
+            co_await kaydedildi(ben, kapsayici_, baglam_, *kayitli, true, aktif);
         co_return;
     }
 
     QPointer<Kapsayici> kapsayici = kapsayici_;
+    QPointer<QWidget> baglam = baglam_;
     std::exception_ptr hata;
     CariDetay kayitli;
     try {
@@ -351,13 +352,12 @@ QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!ben)
-        co_return;
     if (hata) {
-        reddiGoster(CariHata::den(hata));
+        if (ben)
+            ben->reddiGoster(CariHata::den(hata));
         co_return;
     }
-    co_await kaydedildi(kayitli, false, aktif);
+    co_await kaydedildi(ben, kapsayici, baglam, kayitli, false, aktif);
 }
 
 void CariFormDenetleyici::reddiGoster(const CariHata &h) {
@@ -422,13 +422,14 @@ QCoro::Task<std::optional<CariDetay>> CariFormDenetleyici::yeniyiGonder(Json gov
     co_return std::nullopt;
 }
 
-QCoro::Task<> CariFormDenetleyici::kaydedildi(CariDetay kayitli, bool yeniKayit, bool aktif) {
-    QPointer<CariFormDenetleyici> ben(this);
-    QPointer<Kapsayici> kapsayici = kapsayici_;
-    QPointer<QWidget> baglam = baglam_;
-    kaydediliyor_ = true;
-    bantMetni_.clear();
-    Q_EMIT degisti();
+QCoro::Task<> CariFormDenetleyici::kaydedildi(QPointer<CariFormDenetleyici> ben,
+                                              QPointer<Kapsayici> kapsayici, QPointer<QWidget> baglam,
+                                              CariDetay kayitli, bool yeniKayit, bool aktif) {
+    if (ben) {
+        ben->kaydediliyor_ = true;
+        ben->bantMetni_.clear();
+        Q_EMIT ben->degisti();
+    }
     // The status goes after the account, also when the form has gone meanwhile: the user chose
     // it together with what was saved.
     std::optional<QString> durumHatasi;
@@ -447,7 +448,7 @@ QCoro::Task<> CariFormDenetleyici::kaydedildi(CariDetay kayitli, bool yeniKayit,
         cariTazele(*kapsayici);
     if (!ben || !kapsayici)
         co_return;
-    bekci_->birak();
+    ben->bekci_->birak();
     dpxBildirim(baglam,
                 yeniKayit ? QStringLiteral("Cari eklendi") : QStringLiteral("Değişiklikler kaydedildi"),
                 {.alt = kayitli.gorunenAd()});
@@ -483,7 +484,7 @@ QCoro::Task<> CariFormDenetleyici::durumuSorGorevi() {
     if (!ben)
         co_return;
     if (s == YazmaSorgusu::tamamlandi && akis_->sonuc()) {
-        co_await kaydedildi(*akis_->sonuc(), true, aktif_);
+        co_await kaydedildi(ben, kapsayici_, baglam_, *akis_->sonuc(), true, aktif_);
         co_return;
     }
     if (s == YazmaSorgusu::yok) {
@@ -529,7 +530,7 @@ QCoro::Task<> CariFormDenetleyici::tekrarDeneGorevi() {
     Q_EMIT degisti();
     std::optional<CariDetay> kayitli = co_await yeniyiGonder(Json::object(), true);
     if (ben && kayitli)
-        co_await kaydedildi(*kayitli, true, aktif);
+        co_await kaydedildi(ben, kapsayici_, baglam_, *kayitli, true, aktif);
 }
 
 void CariFormDenetleyici::vazgec() {

@@ -131,8 +131,10 @@ private:
     // A new account's send on the flow: the stored account, or none with the form told why.
     QCoro::Task<std::optional<CariDetay>> yeniyiGonder(Json govde, bool tekrar);
     // After the account is stored (saved, or an open create found stored): the status, the
-    // lists, the toast and the detail screen.
-    QCoro::Task<> kaydedildi(CariDetay kayitli, bool yeniKayit, bool aktif);
+    // lists, the toast and the detail screen. The status and the lists' refresh go also when the
+    // form has gone meanwhile: the user chose them together with what was saved.
+    static QCoro::Task<> kaydedildi(QPointer<CariFormDenetleyici> ben, QPointer<Kapsayici> kapsayici,
+                                    QPointer<QWidget> baglam, CariDetay kayitli, bool yeniKayit, bool aktif);
     void reddiGoster(const CariHata &h);
 
     void doldur(CariFormDegerleri degerler, bool aktif);
