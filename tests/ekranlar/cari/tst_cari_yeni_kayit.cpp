@@ -102,12 +102,13 @@ private Q_SLOTS:
     // A new account whose answer is lost, a 5xx after the write or an unreadable 200: the form is
     // held under the band, whose ways on settle it as the one account the stand-in made — the
     // read-back finds it, the resend under the same id gets the first answer, and so does a
-    // second save. One record, one request id, the detail of that account.
+    // second save, also over a name changed past the hold. One record, one request id, the
+    // detail of that account.
     void belirsizYaratma_data() {
         QTest::addColumn<QString>("ariza");
         QTest::addColumn<QString>("yol");
         const char *const arizalar[] = {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_bozuk_govde"};
-        const char *const yollar[] = {"durumuSorgula", "tekrarDene", "kaydet"};
+        const char *const yollar[] = {"durumuSorgula", "tekrarDene", "kaydet", "duzenle"};
         for (const char *a : arizalar)
             for (const char *y : yollar)
                 QTest::addRow("%s %s", a, y) << QString::fromLatin1(a) << QString::fromLatin1(y);
@@ -136,13 +137,17 @@ private Q_SLOTS:
         // The attempt waits in the pending file.
         QVERIFY(d.yeniAkisi()->kayitli());
 
-        if (yol == u"kaydet")
+        // "duzenle": a name changed past the hold; the save is still the resend of what went.
+        if (yol == u"duzenle")
+            yaz(d, "baslik", ad + QStringLiteral(" 2"));
+        if (yol == u"kaydet" || yol == u"duzenle")
             d.kaydet();
         else
             bas(*e->bant(), yol.toLatin1().constData());
         const QString detay = QStringLiteral("/musteriler/detay?id=") + QString::number(o.hesapId(ad));
         QTRY_COMPARE(o.rota(), detay);
         QCOMPARE(o.hesapSayisi(ad), 1);
+        QCOMPARE(o.hesapSayisi(ad + QStringLiteral(" 2")), 0);
         QCOMPARE(o.kimlikSayisi(), 1);
         QVERIFY(!d.belirsiz());
         QVERIFY(!d.yeniAkisi()->kayitli());

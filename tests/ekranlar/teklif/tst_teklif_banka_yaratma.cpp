@@ -112,12 +112,13 @@ private Q_SLOTS:
     // A new bank whose answer is lost, a 5xx after the write or an unreadable 200: the window is
     // held under the band (a corrected title cannot be typed), and each way on settles it as the
     // one bank the stand-in made: the read-back finds it, the resend and a second save go under
-    // the same id and get the first answer. The window closes, the list reads again.
+    // the same id and get the first answer, a changed body is read back first and not sent. The
+    // window closes, the list reads again.
     void belirsizBanka_data() {
         QTest::addColumn<QString>("ariza");
         QTest::addColumn<QString>("yol");
         const char *const arizalar[] = {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_bozuk_govde"};
-        const char *const yollar[] = {"durumuSorgula", "tekrarDene", "kaydet"};
+        const char *const yollar[] = {"durumuSorgula", "tekrarDene", "kaydet", "duzenle"};
         for (const char *a : arizalar)
             for (const char *y : yollar)
                 QTest::addRow("%s %s", a, y) << QString::fromLatin1(a) << QString::fromLatin1(y);
@@ -152,12 +153,17 @@ private Q_SLOTS:
         QVERIFY(g->bant()->dugme(QStringLiteral("tekrarDene"))->isEnabled());
         QVERIFY(o.olaylar.isEmpty());
 
-        if (yol == u"kaydet")
+        // "duzenle": a corrected title put in past the hold; its save reads the open one back
+        // first, finds it stored and sends nothing.
+        if (yol == u"duzenle")
+            g->baslikGirdisi()->setMetin(baslik + QStringLiteral(" (düzeltildi)"));
+        if (yol == u"kaydet" || yol == u"duzenle")
             Q_EMIT p->kaydetIstendi();
         else
             g->bant()->dugme(yol)->click();
         QTRY_VERIFY(*bitti);
         QCOMPARE(o.bankaSayisi(baslik), 1);
+        QCOMPARE(o.bankaSayisi(baslik + QStringLiteral(" (düzeltildi)")), 0);
         QCOMPARE(o.kimlikSayisi(), 1);
         QVERIFY(hazir(*e));
         const QList<Json> kayitlar = e->kayitlar();
