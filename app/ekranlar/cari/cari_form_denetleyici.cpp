@@ -9,6 +9,7 @@
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -24,6 +25,11 @@ namespace {
 const QString kVknHane = QStringLiteral("VKN/TCKN 10 veya 11 hane olmalıdır.");
 const QString kSorguKapali =
     QStringLiteral("E-Fatura entegrasyonu aktif değil; VKN otomatik sorgulanamıyor.");
+const QString kBulunamadi = QStringLiteral(
+    "Sunucuda bu cari bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla gönderir; ikinci bir "
+    "cari oluşmaz. Alanları değiştirip kaydederseniz yeni kayıt olarak gider.");
+const QString kOgrenilemedi =
+    QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın.");
 
 int enKucukSekme(const CariHatalar &hatalar) {
     int sekme = cari_sekme::sayi;
@@ -60,7 +66,21 @@ CariFormDenetleyici::CariFormDenetleyici(Kapsayici &kapsayici, qint64 id, QStrin
     // Watched for the form's life: the lookup asks whether e-invoicing is on, the body shows them.
     secenekler_->izleme = cariFormSecenekProvider(kapsayici).izle(0);
     connect(&secenekler_->izleme.sinyal(), &SaglayiciSinyali::degisti, this, &CariFormDenetleyici::degisti);
+    bool acik = false;
+    if (yeni()) {
+        akis_ = cariYeniAkisiKur(kapsayici, this, acik);
+        connect(akis_, &YazmaAkisiTemeli::degisti, this, &CariFormDenetleyici::degisti);
+    }
     yukle();
+    // A create left open on an earlier visit comes back with what it sent, held, and is read back
+    // at once: found, the form leaves for the account it made.
+    if (acik && akis_->govde()) {
+        degerler_ = formaHazirla(CariFormDegerleri::detaydan(CariDetay::json(*akis_->govde())));
+        bantMetni_ = akis_->hata() ? akis_->hata()->message() : yazmaBelirsizMetni(CariHata::kurallar());
+        Q_EMIT degerlerDegisti();
+        kirliyiGuncelle();
+        durumuSor();
+    }
 }
 
 CariFormDenetleyici::~CariFormDenetleyici() = default;
@@ -282,6 +302,12 @@ void CariFormDenetleyici::kaydet() {
 QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
     if (kaydediliyor_ || !ilk_ || !kapsayici_)
         co_return;
+    // While the create is open the form is held: a save is its resend, the same body under the
+    // same id (what the form shows of a create taken up from disk may read back differently).
+    if (belirsiz() && !yoklukGoruldu()) {
+        co_await tekrarDeneGorevi();
+        co_return;
+    }
     const CariFormDegerleri degerler = degerler_;
     const std::optional<CariFormDegerleri> ilk = yeni() ? std::nullopt : ilk_;
     const CariHatalar hatalar = cariFormDogrula(degerler, ilk);
@@ -300,48 +326,110 @@ QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
     }
 
     QPointer<CariFormDenetleyici> ben(this);
-    QPointer<Kapsayici> kapsayici = kapsayici_;
-    QPointer<QWidget> baglam = baglam_;
     const bool yeniKayit = yeni();
     const bool aktif = aktif_;
-    const qint64 id = id_;
     kaydediliyor_ = true;
     formMesaji_.reset();
     hatalar_ = {};
     Q_EMIT degisti();
 
-    std::exception_ptr hata;
-    CariDetay kayitli;
-    try {
-        if (!yeniKayit && govde.empty()) {
-            kayitli = *detay_; // only the status changed
-        } else {
-            std::optional<qint64> hedef;
-            if (!yeniKayit)
-                hedef = id;
-            kayitli = co_await cariIstemciProvider(*kapsayici).kaydet(hedef, govde);
-        }
-    } catch (...) {
-        hata = std::current_exception();
-    }
-
-    if (hata) {
-        if (!ben)
-            co_return;
-        const CariHata h = CariHata::den(hata);
-        CariHatalar alanlar = CariHatalar::sunucudan(h.veri());
-        // A conflict without field errors is most often the account code already in use.
-        if (h.kod() == 409 && alanlar.bos())
-            alanlar.koy(QStringLiteral("cari_kodu"), h.message());
-        kaydediliyor_ = false;
-        hatalar_ = alanlar;
-        formMesaji_ = h.message();
-        if (!alanlar.bos())
-            sekme_ = enKucukSekme(alanlar);
-        Q_EMIT degisti();
+    if (yeniKayit) {
+        std::optional<CariDetay> kayitli = co_await yeniyiGonder(govde, false);
+        if (ben && kayitli)
+            co_await kaydedildi(ben, kapsayici_, baglam_, *kayitli, true, aktif);
         co_return;
     }
 
+    QPointer<Kapsayici> kapsayici = kapsayici_;
+    QPointer<QWidget> baglam = baglam_;
+    std::exception_ptr hata;
+    CariDetay kayitli;
+    try {
+        if (govde.empty())
+            kayitli = *detay_; // only the status changed
+        else
+            kayitli = co_await cariIstemciProvider(*kapsayici).kaydet(id_, govde);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata) {
+        if (ben)
+            ben->reddiGoster(CariHata::den(hata));
+        co_return;
+    }
+    co_await kaydedildi(ben, kapsayici, baglam, kayitli, false, aktif);
+}
+
+void CariFormDenetleyici::reddiGoster(const CariHata &h) {
+    CariHatalar alanlar = CariHatalar::sunucudan(h.veri());
+    // A conflict without field errors is most often the account code already in use.
+    if (h.kod() == 409 && alanlar.bos())
+        alanlar.koy(QStringLiteral("cari_kodu"), h.message());
+    kaydediliyor_ = false;
+    hatalar_ = alanlar;
+    formMesaji_ = h.message();
+    if (!alanlar.bos())
+        sekme_ = enKucukSekme(alanlar);
+    Q_EMIT degisti();
+}
+
+QCoro::Task<std::optional<CariDetay>> CariFormDenetleyici::yeniyiGonder(Json govde, bool tekrar) {
+    QPointer<CariFormDenetleyici> ben(this);
+    QPointer<CariYeniAkisi> akis(akis_);
+    std::optional<CariDetay> kayitli;
+    QString durumHatasi;
+    std::exception_ptr hata;
+    try {
+        if (tekrar) {
+            kayitli = co_await akis->tekrarDene();
+        } else {
+            CariYeniAkisi::Gonderim gonderim = cariYeniGonderimi(*kapsayici_, govde);
+            kayitli = co_await akis->yaz(govde, std::move(gonderim));
+        }
+    } catch (const std::logic_error &e) {
+        // The flow's state: an open create it could not settle, or one found stored or absent.
+        durumHatasi = QString::fromUtf8(e.what());
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || !akis)
+        co_return std::nullopt;
+    if (!kayitli && akis->kayitBulundu())
+        kayitli = akis->sonuc();
+    if (kayitli)
+        co_return kayitli;
+    kaydediliyor_ = false;
+    if (akis->asama() == YazmaAsamasi::belirsiz) {
+        // Open: the band says it, with its ways on; the foot stays quiet.
+        bantMetni_ = !durumHatasi.isEmpty() ? durumHatasi
+                     : akis->hata()         ? akis->hata()->message()
+                                            : yazmaBelirsizMetni(CariHata::kurallar());
+        Q_EMIT degisti();
+        co_return std::nullopt;
+    }
+    if (!durumHatasi.isEmpty()) {
+        formMesaji_ = durumHatasi;
+        Q_EMIT degisti();
+        co_return std::nullopt;
+    }
+    // Refused: nothing was made, the next save is a new create.
+    const CariHata h = akis->hata() ? *akis->hata()
+                       : hata
+                           ? CariHata::den(hata)
+                           : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
+    akis->sifirla();
+    reddiGoster(h);
+    co_return std::nullopt;
+}
+
+QCoro::Task<> CariFormDenetleyici::kaydedildi(QPointer<CariFormDenetleyici> ben,
+                                              QPointer<Kapsayici> kapsayici, QPointer<QWidget> baglam,
+                                              CariDetay kayitli, bool yeniKayit, bool aktif) {
+    if (ben) {
+        ben->kaydediliyor_ = true;
+        ben->bantMetni_.clear();
+        Q_EMIT ben->degisti();
+    }
     // The status goes after the account, also when the form has gone meanwhile: the user chose
     // it together with what was saved.
     std::optional<QString> durumHatasi;
@@ -360,7 +448,7 @@ QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
         cariTazele(*kapsayici);
     if (!ben || !kapsayici)
         co_return;
-    bekci_->birak();
+    ben->bekci_->birak();
     dpxBildirim(baglam,
                 yeniKayit ? QStringLiteral("Cari eklendi") : QStringLiteral("Değişiklikler kaydedildi"),
                 {.alt = kayitli.gorunenAd()});
@@ -370,6 +458,79 @@ QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
             co_return;
     }
     ekranaGit(*kapsayici, QStringLiteral("/musteriler/detay?id=") + QString::number(kayitli.id));
+}
+
+bool CariFormDenetleyici::belirsiz() const {
+    return akis_ && akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+bool CariFormDenetleyici::yoklukGoruldu() const {
+    return akis_ && akis_->yoklukGoruldu();
+}
+
+bool CariFormDenetleyici::bantMesgul() const {
+    return kaydediliyor_ || (akis_ && (akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor));
+}
+
+void CariFormDenetleyici::durumuSor() {
+    durumuSorGorevi();
+}
+
+QCoro::Task<> CariFormDenetleyici::durumuSorGorevi() {
+    if (!belirsiz() || bantMesgul())
+        co_return;
+    QPointer<CariFormDenetleyici> ben(this);
+    const YazmaSorgusu s = co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    if (s == YazmaSorgusu::tamamlandi && akis_->sonuc()) {
+        co_await kaydedildi(ben, kapsayici_, baglam_, *akis_->sonuc(), true, aktif_);
+        co_return;
+    }
+    if (s == YazmaSorgusu::yok) {
+        // The band says so: the form takes edits again, and changed values go as a new account.
+        bantMetni_ = kBulunamadi;
+        akis_->yoklukGosterildi();
+    } else if (belirsiz()) {
+        bantMetni_ = kOgrenilemedi;
+    }
+    Q_EMIT degisti();
+}
+
+void CariFormDenetleyici::kaydedildiSay() {
+    kaydedildiSayGorevi();
+}
+
+QCoro::Task<> CariFormDenetleyici::kaydedildiSayGorevi() {
+    if (!belirsiz() || bantMesgul() || !kapsayici_)
+        co_return;
+    QPointer<CariFormDenetleyici> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (!ben || !kapsayici_)
+        co_return;
+    // The user found the account: the list shows it, with what is on the server.
+    bantMetni_.clear();
+    cariTazele(*kapsayici_);
+    bekci_->birak();
+    dpxBildirim(baglam_, QStringLiteral("Cari eklendi"), {.alt = degerler_.baslik.trimmed()});
+    ekranaGit(*kapsayici_, geriRota());
+}
+
+void CariFormDenetleyici::tekrarDene() {
+    tekrarDeneGorevi();
+}
+
+QCoro::Task<> CariFormDenetleyici::tekrarDeneGorevi() {
+    if (!belirsiz() || bantMesgul())
+        co_return;
+    QPointer<CariFormDenetleyici> ben(this);
+    const bool aktif = aktif_;
+    kaydediliyor_ = true;
+    formMesaji_.reset();
+    Q_EMIT degisti();
+    std::optional<CariDetay> kayitli = co_await yeniyiGonder(Json::object(), true);
+    if (ben && kayitli)
+        co_await kaydedildi(ben, kapsayici_, baglam_, *kayitli, true, aktif);
 }
 
 void CariFormDenetleyici::vazgec() {

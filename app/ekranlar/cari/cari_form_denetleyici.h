@@ -9,9 +9,15 @@
 // fields) it emits `degerlerDegisti`, and the body puts them into its controls without handing
 // them back. `degisti` asks for a redraw of the rest of the state (errors, tab, messages, lookup
 // line, load state); `kirliDegisti` alone tells the bottom bar's indicator.
+//
+// A new account is created on the shared uncertain-write flow (cari_yeni_kayit.h): while its
+// outcome is open the screen shows the band with its three ways on (read it back, count it
+// stored, send the same body again under the same id) and holds the form; a create found stored
+// is that account: the form leaves for its detail as after a save.
 
 #include "app/ekranlar/cari/cari_form_mantigi.h"
 #include "app/ekranlar/cari/cari_veri.h"
+#include "app/ekranlar/cari/cari_yeni_kayit.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -95,6 +101,20 @@ public:
     // Loads the account again after a failed load ("Tekrar dene").
     void yukle();
 
+    // The new account's create is open (sent, its outcome unknown): the band shows bantMetni().
+    bool belirsiz() const;
+    const QString &bantMetni() const { return bantMetni_; }
+    // The read-back found no such account and the band said so: the form may be edited again.
+    bool yoklukGoruldu() const;
+    // A question or a send of the open create runs.
+    bool bantMesgul() const;
+    // The band's ways on.
+    void durumuSor();
+    void kaydedildiSay();
+    void tekrarDene();
+    // The create's flow (none for an edit).
+    CariYeniAkisi *yeniAkisi() const { return akis_; }
+
 Q_SIGNALS:
     void degisti();
     void degerlerDegisti();
@@ -105,6 +125,17 @@ private:
     QCoro::Task<> sorguGorevi(bool zorla);
     QCoro::Task<> kaydetGorevi();
     QCoro::Task<> vazgecGorevi();
+    QCoro::Task<> durumuSorGorevi();
+    QCoro::Task<> kaydedildiSayGorevi();
+    QCoro::Task<> tekrarDeneGorevi();
+    // A new account's send on the flow: the stored account, or none with the form told why.
+    QCoro::Task<std::optional<CariDetay>> yeniyiGonder(Json govde, bool tekrar);
+    // After the account is stored (saved, or an open create found stored): the status, the
+    // lists, the toast and the detail screen. The status and the lists' refresh go also when the
+    // form has gone meanwhile: the user chose them together with what was saved.
+    static QCoro::Task<> kaydedildi(QPointer<CariFormDenetleyici> ben, QPointer<Kapsayici> kapsayici,
+                                    QPointer<QWidget> baglam, CariDetay kayitli, bool yeniKayit, bool aktif);
+    void reddiGoster(const CariHata &h);
 
     void doldur(CariFormDegerleri degerler, bool aktif);
     bool durumDegisti() const;
@@ -140,6 +171,9 @@ private:
 
     struct Secenekler;
     std::unique_ptr<Secenekler> secenekler_;
+
+    CariYeniAkisi *akis_ = nullptr;
+    QString bantMetni_;
 };
 
 } // namespace tarvix

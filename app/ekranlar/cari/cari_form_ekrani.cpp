@@ -3,7 +3,9 @@
 #include "app/ekranlar/cari/cari_form_denetleyici.h"
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_form_durumu.h"
 
 #include <QVBoxLayout>
 
@@ -15,6 +17,24 @@ CariFormEkrani::CariFormEkrani(Kapsayici &kapsayici, qint64 id, const QString &t
     setObjectName(QStringLiteral("cari-form"));
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(0);
+    // The open create's band, over the page: its three ways on are the only ones while it shows.
+    bantYeri_ = new QWidget(this);
+    auto *bantDizisi = new QVBoxLayout(bantYeri_);
+    bantDizisi->setContentsMargins(24, 16, 24, 0);
+    CariFormDenetleyici *dn = denetleyici_;
+    BelirsizBant::Ayar bantAyari;
+    bantAyari.dugmeler = {
+        {BelirsizBant::kSorgula, QStringLiteral("durumuSorgula"), [dn] { dn->durumuSor(); }, true},
+        {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
+         [dn] {
+             dn->kaydedildiSay();
+         }},
+        {BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"), [dn] { dn->tekrarDene(); }, false, true}};
+    bant_ = new BelirsizBant(std::move(bantAyari), bantYeri_);
+    bantDizisi->addWidget(bant_);
+    bant_->goster(QString(), false);
+    bantYeri_->hide();
+    dizi_->addWidget(bantYeri_);
     connect(denetleyici_, &CariFormDenetleyici::degisti, this, &CariFormEkrani::ciz);
     connect(denetleyici_, &CariFormDenetleyici::degerlerDegisti, this, &CariFormEkrani::degerleriAktar);
     connect(denetleyici_, &CariFormDenetleyici::kirliDegisti, this, [this](bool kirli) {
@@ -81,11 +101,22 @@ void CariFormEkrani::ciz() {
         connect(g, &CariFormGovdesi::sorgulaIstendi, dn, [dn] { dn->vknSorgula(true); });
         connect(g, &CariFormGovdesi::kaydetIstendi, dn, &CariFormDenetleyici::kaydet);
         connect(g, &CariFormGovdesi::vazgecIstendi, dn, &CariFormDenetleyici::vazgec);
+        // The band stands outside the form's frame but holds its fields all the same.
+        g->durum().belirsizBandiKaydet(bant_);
     }
     durumuAktar();
 }
 
+void CariFormEkrani::bandiCiz() {
+    const CariFormDenetleyici &d = *denetleyici_;
+    // Found not stored, the fields take edits again: changed values go as a new account.
+    bant_->alanlariTut(!d.yoklukGoruldu());
+    bant_->goster(d.belirsiz() ? d.bantMetni() : QString(), d.bantMesgul());
+    bantYeri_->setVisible(!bant_->isHidden());
+}
+
 void CariFormEkrani::durumuAktar() {
+    bandiCiz();
     if (!govde_)
         return;
     const CariFormDenetleyici &d = *denetleyici_;

@@ -54,8 +54,9 @@ struct SiniflandirmaSilmeSonucu {
 
 // The accounts module's client over the module transport. Every operation fails only with
 // CariHata; a 403 that refuses a right reports the right's key through redBildir, so the screens
-// hide the matching actions for the rest of the sign-in. Writes carry no operation id and are
-// never sent twice: an answer lost after sending is an uncertain CariHata.
+// hide the matching actions for the rest of the sign-in. Every write carries a request id
+// ("X-Istek-Kimligi"), the caller's flow's where it gives one, and none is sent twice here: an
+// answer lost after sending is an uncertain CariHata.
 class CariIstemci {
 public:
     static constexpr bool kOturumaAit = true;
@@ -95,8 +96,9 @@ public:
     QCoro::Task<MukellefBilgisi> mukellefSorgu(QString numara);
 
     // Writes: each one POST, never repeated (cari_istemci_yazma.cpp).
-    // id none: a new account.
-    QCoro::Task<CariDetay> kaydet(std::optional<qint64> id, Json govde);
+    // id none: a new account. kimlik: the request id the caller's uncertain-write flow holds
+    // (empty: a new one for this send).
+    QCoro::Task<CariDetay> kaydet(std::optional<qint64> id, Json govde, QString kimlik = {});
     // kimlik: the request id the caller's uncertain-write flow holds (empty: a new one).
     // None when the answer holds no account.
     QCoro::Task<std::optional<CariDetay>> tipDegistir(qint64 id, QString tip, QString kimlik = {});

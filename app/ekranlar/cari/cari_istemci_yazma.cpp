@@ -34,10 +34,10 @@ HareketSonucu HareketSonucu::json(const Json &zarf) {
             .bakiyeOzet = CariBakiyeOzet::oku(azAlan(veri, "bakiye_ozet"))};
 }
 
-QCoro::Task<CariDetay> CariIstemci::kaydet(std::optional<qint64> id, Json govde) {
+QCoro::Task<CariDetay> CariIstemci::kaydet(std::optional<qint64> id, Json govde, QString kimlik) {
     const QString yol = id ? idYolu("/cari/", *id) : QStringLiteral("/cari");
     Sorgu sorgu{{QStringLiteral("genis"), QStringLiteral("1")}};
-    const Json z = co_await yaz(yol, std::move(govde), std::move(sorgu));
+    const Json z = co_await yaz(yol, std::move(govde), std::move(sorgu), std::nullopt, std::move(kimlik));
     CariDetay d = CariDetay::json(veri(z));
     if (d.id <= 0)
         throw CariHata(QStringLiteral("Sunucu kaydedilen cariyi döndürmedi."), std::nullopt,

@@ -291,8 +291,9 @@ private Q_SLOTS:
     }
 
     // The server refuses the save: its field errors under their fields and tabs, a 409 without
-    // them under the account code, an answer lost after sending as the uncertain text; the form
-    // stays with its values and dirty, and saving again sends again.
+    // them under the account code; the form stays with its values and dirty, and saving again
+    // sends again. An answer lost after sending is the band's uncertain text, and saving again is
+    // its resend: the same body under the same request id.
     void kayitHatalari_data() {
         QTest::addColumn<int>("durum");
         QTest::addColumn<QString>("hatalar");
@@ -336,7 +337,14 @@ private Q_SLOTS:
         d.sekmeAyarla(4);
         d.kaydet();
         QTRY_VERIFY(o.postSayisi("/cari") == 1 && !d.kaydediliyor());
-        QCOMPARE(d.formMesaji().value_or(QString()), mesaj);
+        if (durum == 0) {
+            QVERIFY(d.belirsiz());
+            QCOMPARE(d.bantMetni(), mesaj);
+            QVERIFY(!d.formMesaji());
+        } else {
+            QVERIFY(!d.belirsiz());
+            QCOMPARE(d.formMesaji().value_or(QString()), mesaj);
+        }
         if (!alan.isEmpty())
             QCOMPARE(cariAlanHatasi(d.hatalar(), alan).value_or(QString()), alanHatasi);
         else
@@ -351,6 +359,13 @@ private Q_SLOTS:
         QVERIFY(!o.toastlar().contains(QStringLiteral("Cari eklendi|Acme")));
         d.kaydet();
         QTRY_COMPARE(o.postSayisi("/cari"), 2);
+        QList<QByteArray> kimlikler;
+        for (const AlinanIstek &i : o.sunucu.istekler())
+            if (i.yontem == "POST" && i.yol == yol("/cari"))
+                kimlikler << i.baslik("X-Istek-Kimligi");
+        QCOMPARE(kimlikler.size(), 2);
+        QVERIFY(!kimlikler[0].isEmpty());
+        QCOMPARE(kimlikler[0] == kimlikler[1], durum == 0);
     }
 
     // Typing into a field takes its error away, the short name also the server's "ad"; other

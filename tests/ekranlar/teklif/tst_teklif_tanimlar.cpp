@@ -4,7 +4,9 @@
 // request id, an overtaken read dropped, a cancelled and a failed delete; then the stand-in: a
 // payment plan made default and a bank saved here are what the quote editor offers, the viewer
 // reads without the right and is refused a write.
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/teklif/ek/baslik_sablon_penceresi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
@@ -408,9 +410,9 @@ private Q_SLOTS:
                                           .dump());
     }
 
-    // A new template whose answer is lost: the window stays open with the open outcome, and the
-    // same input saved again goes under the same request id; the second answer closes it with
-    // the toast and a new read.
+    // A new template whose answer is lost: the window stays open with the open outcome on its
+    // band, held, and the same input saved again goes under the same request id; the second
+    // answer closes it with the toast and a new read.
     void yeniTanimBirKez() {
         Ortam o;
         o.sunucu.jsonYanitla("GET", yol("/liste"), 200, zarf(tanimlar(1)));
@@ -431,9 +433,10 @@ private Q_SLOTS:
         QVERIFY(g);
         g->baslikGirdisi()->setMetin(QStringLiteral("Çek ile"));
         Q_EMIT p->kaydetIstendi();
-        QTRY_VERIFY(o.olaylar.filter(QStringLiteral("hata:İşlemin sonucu bilinmiyor")).size() == 1);
+        QTRY_VERIFY(g->bant() && g->bant()->isVisible() && !g->mesgul());
         QVERIFY(!g->sonuc());
-        QVERIFY(!g->mesgul());
+        QVERIFY(p->durum().belirsiz());
+        QVERIFY(o.olaylar.filter(QStringLiteral("hata:")).isEmpty());
         Q_EMIT p->kaydetIstendi();
         QTRY_VERIFY(*bitti);
         QVERIFY(hazir(*e));

@@ -70,6 +70,8 @@ protected:
     static void sonraOdakla(QWidget *alan);
     // An open outcome was shown by the last save.
     bool belirsizGoruldu() const { return belirsizGoruldu_; }
+    // The editor window the body was put in, once it was.
+    DpxFormPenceresi *pencere() const { return pencere_; }
 
     SzSorular &sorular_;
 

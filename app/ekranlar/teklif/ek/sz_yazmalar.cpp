@@ -44,11 +44,14 @@ SzYazmalar::~SzYazmalar() {
         a->kapat();
 }
 
-SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, bool belgeGerekir) {
+SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, bool belgeGerekir,
+                                   GeriOkuma geriOku) {
     if (SzOlusturmaAkisi *a = akislar_.value(niyet))
         return *a;
     // The user's second press is the resend: none goes by itself.
-    auto *a = new SzOlusturmaAkisi({}, {}, YazmaAkisiAyari{.otomatikTekrar = 0}, this);
+    const bool olusturur = bool(geriOku);
+    auto *a = new SzOlusturmaAkisi({}, std::move(geriOku),
+                                   YazmaAkisiAyari{.otomatikTekrar = 0, .olusturur = olusturur}, this);
     // Without a signed-in user there is no pending file (nobody to keep it for).
     if (!dosya_->yol().isEmpty())
         a->bekleyenDosyasiAyarla(dosya_, niyet);
@@ -56,6 +59,10 @@ SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, boo
         [this, yol, belgeGerekir](const Json &g) { return szGonderimi(oturum_, yol, g, belgeGerekir); });
     akislar_.insert(niyet, a);
     return *a;
+}
+
+SzYazmalar::Gonderim SzYazmalar::gonderim(const QString &yol, Json govde, bool belgeGerekir) const {
+    return szGonderimi(oturum_, yol, std::move(govde), belgeGerekir);
 }
 
 bool SzYazmalar::acik(const QString &niyet) const {
@@ -69,8 +76,9 @@ QCoro::Task<Json> SzYazmalar::yaz(QString niyet, QString yol, Json govde, bool b
     QPointer<SzOlusturmaAkisi> ak(&a);
     if (a.asama() == YazmaAsamasi::gonderiliyor)
         throw TeklifHata(YazmaAkisiTemeli::kSurenIslem, std::nullopt, ApiErrorKind::unknown);
-    // Another input is another write: the open attempt with the old input goes.
-    if (a.asama() == YazmaAsamasi::belirsiz && a.govde() && *a.govde() != govde) {
+    // Another input is another write: the open attempt with the old input goes (a creating flow
+    // reads it back first, in its own yaz).
+    if (!a.ayar().olusturur && a.asama() == YazmaAsamasi::belirsiz && a.govde() && *a.govde() != govde) {
         co_await a.birak();
         if (!ak)
             throw TeklifHata(QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."), std::nullopt,

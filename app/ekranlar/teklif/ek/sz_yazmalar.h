@@ -6,7 +6,9 @@
 // it goes; its request id ("X-Istek-Kimligi") is kept while the same input is sent again after an
 // open outcome, so the server answers the first result instead of making a second contract or
 // clause; a changed input drops the open attempt and goes under a new id. Nothing is resent by
-// itself. One per session.
+// itself. A create whose intent was made with a read-back (the definitions' new bank) is a
+// creating flow: a changed input first settles the open attempt by reading it back, and a create
+// found stored makes nothing more. One per session.
 
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -16,7 +18,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarvix {
 
@@ -53,8 +57,17 @@ public:
     // The same, for a write whose answer is only its message.
     static QCoro::Task<QString> mesajla(SzYazmalar *yazmalar, QString niyet, QString yol, Json govde);
 
-    // The intent's flow, made on first use (an attempt the pending file holds is taken up as open).
-    SzOlusturmaAkisi &akis(const QString &niyet, const QString &yol, bool belgeGerekir);
+    // The read-back of an open create: the envelope its write would have answered when the server
+    // holds what it made, none when not; throws when it cannot tell.
+    using GeriOkuma = std::function<QCoro::Task<std::optional<Json>>(QString islemId)>;
+    // The send of govde to yol under the id the flow gives it.
+    using Gonderim = std::function<QCoro::Task<Json>(QString islemId)>;
+
+    // The intent's flow, made on first use (an attempt the pending file holds is taken up as open);
+    // made with geriOku it is a creating flow read back by it.
+    SzOlusturmaAkisi &akis(const QString &niyet, const QString &yol, bool belgeGerekir,
+                           GeriOkuma geriOku = {});
+    Gonderim gonderim(const QString &yol, Json govde, bool belgeGerekir = false) const;
     bool acik(const QString &niyet) const;
 
 private:

@@ -75,9 +75,10 @@ QString TklTanimPenceresi::baslik(const QString &etiket, bool yeni) {
 }
 
 TklTanimPenceresi::TklTanimPenceresi(SzSorular &sorular, QString tur, QString etiket, bool seciliVar,
-                                     std::optional<Json> kayit, Kaydet kaydet, QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), tur_(std::move(tur)), seciliVar_(seciliVar), kayit_(std::move(kayit)),
-      kaydet_(std::move(kaydet)) {
+                                     std::optional<Json> kayit, Kaydet kaydet, TanimOlusturma olusturma,
+                                     QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), tur_(std::move(tur)), seciliVar_(seciliVar),
+      kayit_(std::move(kayit)), kaydet_(std::move(kaydet)) {
     Q_UNUSED(etiket);
     setObjectName(QStringLiteral("tf-penceresi"));
     const Json k = kayit_ ? *kayit_ : Json::object();
@@ -99,10 +100,18 @@ TklTanimPenceresi::TklTanimPenceresi(SzSorular &sorular, QString tur, QString et
     uyari_ = tanim::uyariSatiri(QStringLiteral("tf-uyari"));
     dizi->addWidget(uyari_);
     ilk_ = govde();
+    // A new template left open shows what it sent, held under the band until it is settled.
+    if (const std::optional<Json> acik = olusturmaKur(dizi)) {
+        baslik_->setMetin(m(*acik, "baslik"));
+        sira_->setMetin(QString::number(azI(azAlan(*acik, "sira"))));
+        aciklama_->setPlainText(m(*acik, "aciklama"));
+        if (secili_)
+            secili_->setDeger(tanim::bayrak(*acik, "secili") == 1);
+    }
 }
 
 void TklTanimPenceresi::showEvent(QShowEvent *olay) {
-    SzPencereGovdesi::showEvent(olay);
+    TanimOlusturmaGovdesi::showEvent(olay);
     sonraOdakla(baslik_);
 }
 
@@ -134,6 +143,11 @@ QCoro::Task<> TklTanimPenceresi::kaydet() {
         co_return;
     }
     uyariGoster(uyari_, {});
+    if (olusturuyor()) {
+        auto is = olusturmaGonder(govde());
+        co_await is;
+        co_return;
+    }
     auto is = govdeGonder(kaydet_, govde());
     co_await is;
 }
@@ -141,8 +155,9 @@ QCoro::Task<> TklTanimPenceresi::kaydet() {
 // ---- a bank account
 
 TklBankaPenceresi::TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kayit, Kaydet kaydet,
-                                     QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), kayit_(std::move(kayit)), kaydet_(std::move(kaydet)) {
+                                     TanimOlusturma olusturma, QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), kayit_(std::move(kayit)),
+      kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("bf-penceresi"));
     const Json k = kayit_ ? *kayit_ : Json::object();
     auto *dizi = dpxDikeyDuzen(this, 12);
@@ -166,10 +181,17 @@ TklBankaPenceresi::TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kay
     uyari_ = tanim::uyariSatiri(QStringLiteral("bf-uyari"));
     dizi->addWidget(uyari_);
     ilk_ = govde();
+    // A new bank left open shows what it sent, held under the band until it is settled.
+    if (const std::optional<Json> acik = olusturmaKur(dizi)) {
+        baslik_->setMetin(m(*acik, "baslik"));
+        for (int i = 0; i < 3; ++i)
+            iban_[i]->setMetin(m(*acik, kAnahtarlar[i]));
+        secili_->setDeger(tanim::bayrak(*acik, "secili") == 1);
+    }
 }
 
 void TklBankaPenceresi::showEvent(QShowEvent *olay) {
-    SzPencereGovdesi::showEvent(olay);
+    TanimOlusturmaGovdesi::showEvent(olay);
     sonraOdakla(baslik_);
 }
 
@@ -200,21 +222,25 @@ QCoro::Task<> TklBankaPenceresi::kaydet() {
         co_return;
     }
     uyariGoster(uyari_, {});
+    if (olusturuyor()) {
+        auto is = olusturmaGonder(govde());
+        co_await is;
+        co_return;
+    }
     auto is = govdeGonder(kaydet_, govde());
     co_await is;
 }
 
 // ---- opening them
 
-QCoro::Task<std::optional<QString>> tklTanimPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
-                                                        QString tur, QString etiket, bool seciliVar,
-                                                        std::optional<Json> kayit,
-                                                        TklTanimPenceresi::Kaydet kaydet) {
+QCoro::Task<std::optional<QString>>
+tklTanimPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular, QString tur, QString etiket, bool seciliVar,
+                    std::optional<Json> kayit, TklTanimPenceresi::Kaydet kaydet, TanimOlusturma olusturma) {
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = TklTanimPenceresi::baslik(etiket, !kayit);
     auto *govde = new TklTanimPenceresi(*sorular, std::move(tur), std::move(etiket), seciliVar,
-                                        std::move(kayit), std::move(kaydet));
+                                        std::move(kayit), std::move(kaydet), std::move(olusturma));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 620);
     if (!sonuc)
         co_return std::nullopt;
@@ -223,11 +249,12 @@ QCoro::Task<std::optional<QString>> tklTanimPenceresiAc(QPointer<QWidget> baglam
 
 QCoro::Task<std::optional<QString>> tklBankaPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                         std::optional<Json> kayit,
-                                                        TklBankaPenceresi::Kaydet kaydet) {
+                                                        TklBankaPenceresi::Kaydet kaydet,
+                                                        TanimOlusturma olusturma) {
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = kayit ? QStringLiteral("Banka düzenle") : QStringLiteral("Yeni Banka");
-    auto *govde = new TklBankaPenceresi(*sorular, std::move(kayit), std::move(kaydet));
+    auto *govde = new TklBankaPenceresi(*sorular, std::move(kayit), std::move(kaydet), std::move(olusturma));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 560);
     if (!sonuc)
         co_return std::nullopt;

@@ -3,9 +3,12 @@
 // The definitions screen's windows: a text template of one kind and a bank account. Each checks
 // its title itself (the red line under the form, nothing sent), then hands its body to the
 // opener's save; it closes with the server's message or stays open with the failure over the
-// input. Each is a body in the kit's editor window, which asks before typed input is dropped.
+// input. Each is a body in the kit's editor window, which asks before typed input is dropped. A
+// new bank or template is written on the uncertain-write flow instead (tanim_olusturma.h): while
+// its outcome is open the window shows the band and holds the input.
 
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
+#include "app/ekranlar/teklif/ek/tanim_olusturma.h"
 
 #include <QPlainTextEdit>
 
@@ -33,13 +36,15 @@ QLabel *uyariSatiri(const QString &anahtar);
 
 } // namespace tanim
 
-class TklTanimPenceresi : public SzPencereGovdesi {
+class TklTanimPenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     using Kaydet = std::function<QCoro::Task<QString>(Json govde)>;
-    // kayit: the template edited, none for a new one.
+    // kayit: the template edited, none for a new one. olusturma: a new one's flow (kaydet then
+    // goes unused); none saves through kaydet.
     TklTanimPenceresi(SzSorular &sorular, QString tur, QString etiket, bool seciliVar,
-                      std::optional<Json> kayit, Kaydet kaydet, QWidget *ust = nullptr);
+                      std::optional<Json> kayit, Kaydet kaydet, TanimOlusturma olusturma = {},
+                      QWidget *ust = nullptr);
 
     static QString baslik(const QString &etiket, bool yeni);
     Json govde() const;
@@ -67,11 +72,13 @@ private:
     Json ilk_;
 };
 
-class TklBankaPenceresi : public SzPencereGovdesi {
+class TklBankaPenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     using Kaydet = std::function<QCoro::Task<QString>(Json govde)>;
-    TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kayit, Kaydet kaydet, QWidget *ust = nullptr);
+    // olusturma: a new bank's flow (kaydet then goes unused); none saves through kaydet.
+    TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kayit, Kaydet kaydet,
+                      TanimOlusturma olusturma = {}, QWidget *ust = nullptr);
 
     Json govde() const;
     QString uyari() const;
@@ -98,9 +105,11 @@ private:
 QCoro::Task<std::optional<QString>> tklTanimPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                         QString tur, QString etiket, bool seciliVar,
                                                         std::optional<Json> kayit,
-                                                        TklTanimPenceresi::Kaydet kaydet);
+                                                        TklTanimPenceresi::Kaydet kaydet,
+                                                        TanimOlusturma olusturma = {});
 QCoro::Task<std::optional<QString>> tklBankaPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                         std::optional<Json> kayit,
-                                                        TklBankaPenceresi::Kaydet kaydet);
+                                                        TklBankaPenceresi::Kaydet kaydet,
+                                                        TanimOlusturma olusturma = {});
 
 } // namespace tarvix

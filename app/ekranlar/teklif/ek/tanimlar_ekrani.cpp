@@ -7,7 +7,9 @@
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -651,29 +653,36 @@ QCoro::Task<> TeklifTanimlarEkrani::pencere(std::optional<Json> kayit) {
     SzSorular *s = &akis_->sorular();
     QPointer<QWidget> ben = this;
     SzAkis::Pencere p;
-    QString niyet;
+    // A new definition writes on its creating flow itself: read back before a second send, the
+    // window held under the band while its outcome is open. An edit goes through the opener's
+    // save.
+    TanimOlusturma olusturma;
     if (bolum_ == TeklifTanimBolumu::banka) {
         const QString yol = QStringLiteral("/teklif-ek/tanimlar/banka-kaydet");
-        p = [ben, s, kayit, yol](SzAkis::Kayit kaydet) {
-            return tklBankaPenceresiAc(ben, s, kayit, [kaydet, yol](Json govde) {
-                return kaydiGonder(kaydet, yol, std::move(govde));
-            });
+        if (!kayit)
+            olusturma = tanimBankaOlusturmasi(oturum_);
+        p = [ben, s, kayit, yol, olusturma](SzAkis::Kayit kaydet) {
+            return tklBankaPenceresiAc(
+                ben, s, kayit,
+                [kaydet, yol](Json govde) { return kaydiGonder(kaydet, yol, std::move(govde)); }, olusturma);
         };
-        niyet = QStringLiteral("tanim:banka:yeni");
     } else {
         const tanim::Tur tur = gosterilenTur();
         const QString yol = QStringLiteral("/teklif-ek/tanimlar/kaydet");
-        p = [ben, s, kayit, yol, tur](SzAkis::Kayit kaydet) {
+        if (!kayit)
+            olusturma = tanimMetinOlusturmasi(oturum_, tur.anahtar);
+        p = [ben, s, kayit, yol, tur, olusturma](SzAkis::Kayit kaydet) {
             return tklTanimPenceresiAc(
                 ben, s, tur.anahtar, tur.etiket, tur.seciliVar, kayit,
-                [kaydet, yol](Json govde) { return kaydiGonder(kaydet, yol, std::move(govde)); });
+                [kaydet, yol](Json govde) { return kaydiGonder(kaydet, yol, std::move(govde)); }, olusturma);
         };
-        niyet = QStringLiteral("tanim:metin:yeni:") + tur.anahtar;
     }
-    // A new definition goes on the uncertain-write flow: the same input saved again after a lost
-    // answer keeps its request id, so the server makes it once.
-    const QString akisNiyeti = kayit ? QString() : niyet;
-    co_await akis_->pencereAc(std::move(p), akisNiyeti);
+    QPointer<TeklifTanimlarEkrani> ekran = this;
+    const QString niyetsiz;
+    co_await akis_->pencereAc(std::move(p), niyetsiz);
+    // Closed while its outcome is open: the list shows whether it was saved.
+    if (ekran && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
+        co_await ekran->akis_->yukle();
 }
 
 QCoro::Task<> TeklifTanimlarEkrani::sil(Json kayit) {

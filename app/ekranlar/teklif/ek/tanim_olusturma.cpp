@@ -1,0 +1,179 @@
+#include "app/ekranlar/teklif/ek/tanim_olusturma.h"
+
+#include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvix {
+
+namespace {
+
+const QString kBankaYolu = QStringLiteral("/teklif-ek/tanimlar/banka-kaydet");
+
+QString m(const Json &j, const char *a) {
+    return azS(azAlan(j, a)).trimmed();
+}
+
+// The bank the body made: same title and IBANs; the newest when several are.
+QCoro::Task<std::optional<Json>> bankaBul(TeklifIstemci *istemci, Json govde) {
+    const Json zarf = co_await istemci->getir(QStringLiteral("/teklif-ek/tanimlar/banka-liste"));
+    std::optional<Json> bulunan;
+    qint64 enYeni = 0;
+    for (const Json &b : azL(azAlan(azAlan(zarf, "data"), "bankalar"))) {
+        bool ayni = true;
+        for (const char *a : {"baslik", "tl_iban", "euro_iban", "dolar_iban"})
+            ayni = ayni && m(b, a) == m(govde, a);
+        const qint64 id = azI(azAlan(b, "id"));
+        if (ayni && (!bulunan || id > enYeni)) {
+            enYeni = id;
+            bulunan = Json{{"success", true}, {"message", "Banka eklendi."}, {"data", {{"id", id}}}};
+        }
+    }
+    co_return bulunan;
+}
+
+// The text template the body made: of its kind, same title, text and order; the newest when
+// several are.
+QCoro::Task<std::optional<Json>> metinBul(TeklifIstemci *istemci, Json govde) {
+    const Json zarf = co_await istemci->getir(QStringLiteral("/teklif-ek/tanimlar/liste"));
+    const std::string tur = m(govde, "tur").toStdString();
+    std::optional<Json> bulunan;
+    qint64 enYeni = 0;
+    for (const Json &t : azL(azAlan(azAlan(azAlan(zarf, "data"), "tanimlar"), tur.c_str()))) {
+        const qint64 id = azI(azAlan(t, "id"));
+        const bool ayni = m(t, "baslik") == m(govde, "baslik") && m(t, "aciklama") == m(govde, "aciklama") &&
+                          azI(azAlan(t, "sira")) == azI(azAlan(govde, "sira"));
+        if (ayni && (!bulunan || id > enYeni)) {
+            enYeni = id;
+            bulunan = Json{{"success", true}, {"message", "Tanım eklendi."}, {"data", {{"id", id}}}};
+        }
+    }
+    co_return bulunan;
+}
+
+using Bulucu = QCoro::Task<std::optional<Json>> (*)(TeklifIstemci *, Json);
+
+TanimOlusturma olusturma(Kapsayici &oturum, const QString &niyet, const QString &yol, Bulucu bul,
+                         QString eklendi) {
+    SzYazmalar &yazmalar = szYazmalar(oturum);
+    TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
+    // The read-back reads the body the flow holds (also one taken up from the pending file); the
+    // flow is made after it, hence the holder.
+    auto sahip = std::make_shared<QPointer<SzOlusturmaAkisi>>();
+    SzYazmalar::GeriOkuma geriOku = [istemci, sahip, bul](QString) {
+        const QPointer<SzOlusturmaAkisi> a = *sahip;
+        Json govde = a && a->govde() ? *a->govde() : Json::object();
+        return bul(istemci, std::move(govde));
+    };
+    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, false, std::move(geriOku));
+    *sahip = &akis;
+    return {.akis = &akis, .yazmalar = &yazmalar, .yol = yol, .eklendi = std::move(eklendi)};
+}
+
+} // namespace
+
+TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum) {
+    return olusturma(oturum, QStringLiteral("tanim:banka:yeni"), kBankaYolu, &bankaBul,
+                     QStringLiteral("Banka eklendi."));
+}
+
+TanimOlusturma tanimMetinOlusturmasi(Kapsayici &oturum, const QString &tur) {
+    return olusturma(oturum, QStringLiteral("tanim:metin:yeni:") + tur,
+                     QStringLiteral("/teklif-ek/tanimlar/kaydet"), &metinBul,
+                     QStringLiteral("Tanım eklendi."));
+}
+
+TanimOlusturmaGovdesi::TanimOlusturmaGovdesi(SzSorular &sorular, TanimOlusturma olusturma, QWidget *ust)
+    : SzPencereGovdesi(sorular, ust), olusturma_(std::move(olusturma)) {}
+
+TanimOlusturmaGovdesi::~TanimOlusturmaGovdesi() = default;
+
+BelirsizBant *TanimOlusturmaGovdesi::bant() const {
+    return bagi_ ? bagi_->bant() : nullptr;
+}
+
+std::optional<Json> TanimOlusturmaGovdesi::olusturmaKur(QVBoxLayout *dizi) {
+    if (!olusturma_.akis)
+        return std::nullopt;
+    QPointer<TanimOlusturmaGovdesi> ben(this);
+    Bagi::Ayar ayar;
+    ayar.bulunamadi = QStringLiteral(
+        "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla gönderir; ikinci "
+        "bir kayıt oluşmaz. Alanları değiştirip kaydederseniz yeni kayıt olarak gider.");
+    ayar.uygula = [ben](const std::optional<Json> &sonuc, const std::optional<TeklifHata> &hata) {
+        if (ben)
+            ben->uygula(sonuc, hata);
+    };
+    // Counted stored: the window closes with the toast, and the list reads again.
+    ayar.kaydedildi = [ben] {
+        if (ben)
+            ben->bitir(QVariant(ben->olusturma_.eklendi));
+    };
+    bagi_ = new Bagi(*olusturma_.akis, std::move(ayar), this);
+    dizi->insertWidget(0, bagi_->bant());
+    connect(olusturma_.akis, &YazmaAkisiTemeli::degisti, this, [ben] {
+        if (ben && ben->bagi_)
+            ben->bagi_->ciz();
+    });
+    bagi_->ciz();
+    if (olusturma_.akis->asama() == YazmaAsamasi::belirsiz && olusturma_.akis->govde())
+        return olusturma_.akis->govde();
+    return std::nullopt;
+}
+
+void TanimOlusturmaGovdesi::showEvent(QShowEvent *olay) {
+    SzPencereGovdesi::showEvent(olay);
+    if (bagi_ && pencere())
+        bagi_->pencereAyarla(pencere());
+}
+
+QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
+    if (mesgul() || sonuc() || !bagi_)
+        co_return;
+    QPointer<TanimOlusturmaGovdesi> ben(this);
+    SzOlusturmaAkisi *akis = olusturma_.akis;
+    if (bagi_->pencere() == nullptr && pencere())
+        bagi_->pencereAyarla(pencere());
+    mesgulAyarla(true);
+    SzOlusturmaAkisi::Gonderim gonderim = olusturma_.yazmalar->gonderim(olusturma_.yol, govde);
+    Bagi::Gorev gorev = akis->yaz(govde, std::move(gonderim));
+    const Bagi::Sonuc s = co_await bagi_->calistir(std::move(gorev));
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    if (!s.durumHatasi.isEmpty() && !s.sonuc) {
+        // Nothing went: the open create could not be settled, or was found absent just now.
+        bagi_->metinAyarla(s.durumHatasi);
+        co_return;
+    }
+    uygula(s.sonuc, s.hata);
+}
+
+void TanimOlusturmaGovdesi::uygula(const std::optional<Json> &sonuc, const std::optional<TeklifHata> &hata) {
+    if (sonuc) {
+        bitir(QVariant(szSunucuMesaji(*sonuc)));
+        return;
+    }
+    if (olusturma_.akis->asama() == YazmaAsamasi::belirsiz) {
+        bagi_->metniYenile();
+        return;
+    }
+    bagi_->ciz();
+    if (!hata)
+        return;
+    // Refused: nothing was made.
+    const QString metin = hata->message();
+    olusturma_.akis->sifirla();
+    QCoro::Task<> is = uyar(QStringLiteral("Kaydedilemedi"), metin);
+    Q_UNUSED(is);
+}
+
+} // namespace tarvix

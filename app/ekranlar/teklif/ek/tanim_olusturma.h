@@ -1,0 +1,73 @@
+#pragma once
+
+// A definitions window that creates on the quote module's uncertain-write flow (a new bank, a new
+// text template): the
+// band of the open create over the input, its ways on wired to the flow once (BelirsizBantBagi),
+// the input held while it shows, and the save as a write on the flow, so an answer lost, a 5xx
+// after the write or an unreadable answer never makes a second record. A create found stored,
+// however it was found, closes the window with it; an edit is saved as before.
+
+#include "app/ekranlar/teklif/ek/sz_pencereler.h"
+
+#include <QString>
+
+#include <optional>
+
+class QVBoxLayout;
+
+namespace tarvix {
+
+class BelirsizBant;
+class Kapsayici;
+class SzYazmalar;
+class TeklifHata;
+template <class T, class E> class BelirsizBantBagi;
+template <class T, class E> class YazmaAkisi;
+
+// The create a window writes: its flow, the session's writes that send it, its path, and the
+// toast once the user counted it stored. None for an edit.
+struct TanimOlusturma {
+    YazmaAkisi<Json, TeklifHata> *akis = nullptr;
+    SzYazmalar *yazmalar = nullptr;
+    QString yol{};
+    QString eklendi{};
+};
+
+// The new bank's flow of the session ("tanim:banka:yeni"), read back from the bank list: the
+// newest bank whose title and IBANs are the body's.
+TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum);
+// A new text template's of that kind ("tanim:metin:yeni:<tur>"), read back from the definitions
+// list: the newest of the kind whose title, text and order are the body's.
+TanimOlusturma tanimMetinOlusturmasi(Kapsayici &oturum, const QString &tur);
+
+class TanimOlusturmaGovdesi : public SzPencereGovdesi {
+    Q_OBJECT
+public:
+    ~TanimOlusturmaGovdesi() override;
+
+    // The open create's band; none for an edit.
+    BelirsizBant *bant() const;
+    bool olusturuyor() const { return olusturma_.akis != nullptr; }
+
+protected:
+    TanimOlusturmaGovdesi(SzSorular &sorular, TanimOlusturma olusturma, QWidget *ust);
+
+    // Puts the band first in dizi (nothing for an edit); the body of a create left open (an
+    // earlier window, the last sign-in), for the fields to show, when there is one.
+    std::optional<Json> olusturmaKur(QVBoxLayout *dizi);
+    // The save of govde on the flow: the same body again while open is its resend under the same
+    // id.
+    QCoro::Task<> olusturmaGonder(Json govde);
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    using Bagi = BelirsizBantBagi<Json, TeklifHata>;
+    // A settled step: stored closes the window with the server's message; open keeps the band;
+    // refused shows why, and the next save is a new create.
+    void uygula(const std::optional<Json> &sonuc, const std::optional<TeklifHata> &hata);
+
+    TanimOlusturma olusturma_;
+    Bagi *bagi_ = nullptr;
+};
+
+} // namespace tarvix
