@@ -1,9 +1,11 @@
 // The quick coupon generator: the default values' number texts, the defaults answer applied to the
 // form (chunk size, end date), the chunks a generation sends (sizes, the default flag on the first
-// only, the count refused before sending, a server stop keeping the coupons so far, a lost answer
+// only, the typed numbers as the kit's reader reads them, a refused or ambiguous one and the count
+// refused before sending, a server stop keeping the coupons so far, a lost answer
 // stopping it and the same ids on the next "Oluştur"), the CSV as bytes (formulas guarded, quotes
 // doubled, amounts as Turkish numbers) and the dialog offscreen: the prefix field's rule, the
-// ".csv" suffix, a failed write that leaves no file and says so.
+// ".csv" suffix, a failed write that leaves no file and says so, the discount's line and its
+// choice of "12.50".
 #include "app/ekranlar/eticaret/kupon_hizli.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
