@@ -310,11 +310,13 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     auto *kaydirma = dpxDikeyKaydirma();
     auto *govde = new QWidget;
     auto *f = dpxDikeyDuzen(govde, 10);
+    // A pair's fields stand at the top: the line under one of them (a refusal, the two readings of
+    // "12.50") may take two rows without moving the other.
     auto cift = [f](QWidget *a, QWidget *b) {
         auto *s = new QHBoxLayout;
         s->setSpacing(10);
-        s->addWidget(a, 1);
-        s->addWidget(b, 1);
+        s->addWidget(a, 1, Qt::AlignTop);
+        s->addWidget(b, 1, Qt::AlignTop);
         f->addLayout(s);
     };
     auto girdi = [this](const char *ad, bool sayisal, const QString &ipucu = {}) {
