@@ -102,8 +102,6 @@ DpxSayiOkumasi hatali(DpxSayiOkumasi o, QString hata) {
     return o;
 }
 
-// The value of digits and decimals as the rule takes them: refused for too many decimals or
-// out of range.
 // Digits and decimals rounded to `ondalik` decimals, halves up, on the text itself: a double
 // would take 1,005 for a hair below it.
 void yuvarla(QString &tam, QString &kesir, int ondalik) {
@@ -122,6 +120,8 @@ void yuvarla(QString &tam, QString &kesir, int ondalik) {
     kesir = rakamlar.right(ondalik);
 }
 
+// The value of digits and decimals as the rule takes them: more decimals than it keeps refused,
+// taken when they are zeros or rounded as the rule says; refused out of range.
 DpxSayiOkumasi sonuc(DpxSayiOkumasi o, QString tam, QString kesir, bool eksi, const DpxSayiKurali &k) {
     const int ondalik = std::max(0, k.ondalik);
     if (kesir.size() > ondalik) {
