@@ -20,6 +20,13 @@ namespace tarvix {
 // read it one way keeps that way.
 enum class DpxNokta { sor, ondalik, binlik };
 
+// What a field does with more decimals than it keeps: refuses the text (reddet: "2,345" where two
+// decimals are kept); takes it when the extra decimals are all zeros, the value unchanged
+// (sifirsa: "2,0" in a field of whole days is 2, "2,5" is still refused); or rounds the value to
+// the decimals kept, halves away from zero (yuvarla: "1.234,567" is 1.234,57), where the screen
+// has always rounded an amount typed with a third decimal.
+enum class DpxFazlaOndalik { reddet, sifirsa, yuvarla };
+
 // What a field accepts: at most `ondalik` decimals, a value from enAz up to enCok (enCok itself
 // only when enCokDahil), shown with its unit. The default is an amount of money: 0 up to (not
 // including) 10^12 ₺ with two decimals.
@@ -29,6 +36,7 @@ struct DpxSayiKurali {
     double enCok = 1e12;
     bool enCokDahil = false;
     DpxNokta nokta = DpxNokta::sor;
+    DpxFazlaOndalik fazlaOndalik = DpxFazlaOndalik::reddet;
     // "₺", "$" … after the value, "%" before it, any other unit after it; empty: none.
     QString birim = QStringLiteral("₺");
     // Money shows all its decimals (2.000,00 ₺); other values drop trailing zeros (1,5 kg).
@@ -74,6 +82,9 @@ std::optional<QString> dpxSayiHatasi(const QString &metin, const DpxSayiKurali &
 // A value as the field's rule shows it: grouped, the decimal comma, the unit ("2.000,00 ₺",
 // "%12,5", "1,234 kg").
 QString dpxSayiGoster(double sayi, const DpxSayiKurali &kural = {});
+// The text a field takes once it is left with a value that reads: dpxSayiGoster without the unit
+// ("1.250,00"), which the reader reads back as the same value.
+QString dpxSayiAlanMetni(double sayi, const DpxSayiKurali &kural = {});
 // The line beside a field before saving: "Kaydedilecek: 2.000,00 ₺", the question of an
 // ambiguous text, the refusal, or empty for an empty field.
 QString dpxKaydedilecek(const DpxSayiOkumasi &okuma, const DpxSayiKurali &kural = {});

@@ -102,12 +102,38 @@ DpxSayiOkumasi hatali(DpxSayiOkumasi o, QString hata) {
     return o;
 }
 
-// The value of digits and decimals as the rule takes them: refused for too many decimals or
-// out of range.
-DpxSayiOkumasi sonuc(DpxSayiOkumasi o, const QString &tam, const QString &kesir, bool eksi,
-                     const DpxSayiKurali &k) {
-    if (kesir.size() > std::max(0, k.ondalik))
-        return hatali(o, ondalikHatasi(o.metin, k.ondalik));
+// Digits and decimals rounded to `ondalik` decimals, halves up, on the text itself: a double
+// would take 1,005 for a hair below it.
+void yuvarla(QString &tam, QString &kesir, int ondalik) {
+    const bool yukari = kesir.at(ondalik) >= u'5';
+    QString rakamlar = (tam.isEmpty() ? QStringLiteral("0") : tam) + kesir.left(ondalik);
+    if (yukari) {
+        qsizetype i = rakamlar.size() - 1;
+        while (i >= 0 && rakamlar.at(i) == u'9')
+            rakamlar[i--] = u'0';
+        if (i < 0)
+            rakamlar.prepend(u'1');
+        else
+            rakamlar[i] = QChar(rakamlar.at(i).unicode() + 1);
+    }
+    tam = rakamlar.left(rakamlar.size() - ondalik);
+    kesir = rakamlar.right(ondalik);
+}
+
+// The value of digits and decimals as the rule takes them: more decimals than it keeps refused,
+// taken when they are zeros or rounded as the rule says; refused out of range.
+DpxSayiOkumasi sonuc(DpxSayiOkumasi o, QString tam, QString kesir, bool eksi, const DpxSayiKurali &k) {
+    const int ondalik = std::max(0, k.ondalik);
+    if (kesir.size() > ondalik) {
+        const bool sifirlar =
+            std::all_of(kesir.cbegin() + ondalik, kesir.cend(), [](QChar c) { return c == u'0'; });
+        if (k.fazlaOndalik == DpxFazlaOndalik::sifirsa && sifirlar)
+            kesir.truncate(ondalik);
+        else if (k.fazlaOndalik == DpxFazlaOndalik::yuvarla)
+            yuvarla(tam, kesir, ondalik);
+        else
+            return hatali(o, ondalikHatasi(o.metin, k.ondalik));
+    }
     if (tam.size() > 15)
         return hatali(o, aralikHatasi(o.metin, k));
     const double d = deger(tam, kesir, eksi);
@@ -226,6 +252,12 @@ QString dpxSayiGoster(double sayi, const DpxSayiKurali &kural) {
     if (kural.birim == u"%")
         return u'%' + sayiMetni;
     return sayiMetni + u' ' + kural.birim;
+}
+
+QString dpxSayiAlanMetni(double sayi, const DpxSayiKurali &kural) {
+    DpxSayiKurali k = kural;
+    k.birim.clear();
+    return dpxSayiGoster(sayi, k);
 }
 
 QString dpxKaydedilecek(const DpxSayiOkumasi &okuma, const DpxSayiKurali &kural) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The number-reading check on a small tree of its own: the kit's reader, readers built on it,
-# writing numbers and comments pass, and so do a module's galleries and benchmarks; a planted hand
-# reading fails with its line, in each of its forms; a listed file or finding passes, and a listed
+# writing numbers, numbers put into a body as read, texts that are no numbers and comments pass,
+# and so do a module's galleries and benchmarks; a planted hand reading, or a typed text put into
+# a body unread, fails with its line, in each of its forms; a listed file or finding passes, and a listed
 # one that is gone fails; the project's own tree passes.
 set -uo pipefail
 betik="$1"
@@ -25,6 +26,18 @@ void kaydet(DpxGirdi *alan) {
     const double d = depoFiyatOku(alan->metin());
     const QString g = QLocale().toString(d) + t.replace(u',', u';');
     const int n = alan->metin().toInt();
+}
+KOD
+# Numbers put into a body as they were read, and texts that are no numbers, pass.
+yaz app/ekranlar/depo/govde.cpp <<'KOD'
+Json govde(DpxGirdi *alan, const QString &ad) {
+    const QString m = dpxSayiMetni(*dpxSayiOku(alan->metin(), depoMiktarKurali()));
+    Json g{{"miktar", m.toStdString()},
+           {"fiyat", dpxSayiOku(alan->metin(), depoFiyatKurali()).value_or(0)},
+           {"tutar", etGovdeTutari(alan->metin()).toStdString()},
+           {"ad", ad.toStdString()}, {"aciklama", alan->metin().toStdString()}};
+    g["kdv_orani"] = dpxSayiMetni(oran).toStdString();
+    return g;
 }
 KOD
 # A module's gallery and benchmark are not the program.
@@ -53,6 +66,12 @@ const double d = QLocale(QLocale::Turkish).toDouble(s, &ok);|QLocale
 const double d = alan->metin().toDouble(&ok);|alan metni
 const float f = e->text().trimmed().toFloat();|alan metni
 static double prSayiOku(const QString &s) { return s.toDouble(); }|okuyucu prSayiOku
+Json g{{"deger", deger_->metin().trimmed().toStdString()}};|ham metin
+Json g{{"tur", "2"}, {"alt", alt.trimmed().toStdString()}};|ham metin
+g["birim_fiyat"] = alan->text().toStdString();|ham metin
+QJsonObject o{{QStringLiteral("kdv_orani"), kdv_->text()}};|ham metin
+govde.insert("miktar", miktar->metin());|ham metin
+Json g{{"adet", u8(adet)}};|ham metin
 SATIRLAR
 
 # A listed finding passes, a listed file passes whole; an entry that is gone fails.

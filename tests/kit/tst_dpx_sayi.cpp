@@ -183,7 +183,19 @@ DpxSayiKurali kuralAdi(const QString &ad) {
         return DpxSayiKurali::miktar(3, QStringLiteral("kg"));
     if (ad == u"adet")
         return DpxSayiKurali::miktar(0, QStringLiteral("adet"));
+    if (ad == u"gun") {
+        DpxSayiKurali k = DpxSayiKurali::miktar(0, QStringLiteral("gün"));
+        k.fazlaOndalik = DpxFazlaOndalik::sifirsa;
+        return k;
+    }
     DpxSayiKurali k;
+    if (ad == u"yuvarla" || ad == u"yuvarla eksi") {
+        k.nokta = DpxNokta::ondalik;
+        k.fazlaOndalik = DpxFazlaOndalik::yuvarla;
+        if (ad == u"yuvarla eksi")
+            k.enAz = -1e12;
+        return k;
+    }
     if (ad == u"ondalik")
         k.nokta = DpxNokta::ondalik;
     else if (ad == u"binlik")
@@ -196,8 +208,8 @@ DpxSayiKurali kuralAdi(const QString &ad) {
 } // namespace
 
 void TstDpxSayi::coz_data() {
-    QTest::addColumn<QString>(
-        "kural"); // "para" (the default), "oran", "kg", "adet", "ondalik", "binlik", "eksi"
+    QTest::addColumn<QString>("kural"); // "para" (the default), "oran", "kg", "adet", "gun", "ondalik",
+                                        // "binlik", "eksi", "yuvarla", "yuvarla eksi"
     QTest::addColumn<QString>("metin");
     QTest::addColumn<int>("durum");
     QTest::addColumn<double>("deger");                    // tamam
@@ -279,6 +291,26 @@ void TstDpxSayi::coz_data() {
     red("neither reading fits", "oran", "150.5", QStringLiteral("“150.5” kabul edilmez: %0 ile %100"));
     QTest::newRow("empty") << "para"
                            << "   " << int(Durum::bos) << 0.0 << yok << yok << QString();
+
+    // Decimals beyond the rule's: zeros taken by a whole-number field that takes them, rounded
+    // by an amount that rounds, refused by every other field.
+    tamam("a zero fraction of a whole day", "gun", "2,0", 2);
+    tamam("zeros after a thousand days", "gun", "1.000,00", 1000);
+    red("half a day", "gun", "2,5", QStringLiteral("“2,5” kabul edilmez: küsurat yazılamaz"));
+    red("a zero and a five", "gun", "2,05", QStringLiteral("küsurat yazılamaz"));
+    red("a count keeps refusing zeros", "adet", "2,0", QStringLiteral("küsurat yazılamaz"));
+    red("a weight keeps refusing a fourth zero", "kg", "1,2340", QStringLiteral("en çok 3 rakam"));
+    tamam("a third decimal rounded up", "yuvarla", "1.234,567", 1234.57);
+    tamam("a third decimal rounded down", "yuvarla", "1.234,564", 1234.56);
+    tamam("a half away from zero", "yuvarla", "1,005", 1.01);
+    tamam("a carry into the whole", "yuvarla", "9,999", 10);
+    tamam("a carry into a new digit", "yuvarla", "999,995", 1000);
+    tamam("a point's decimals rounded", "yuvarla", "12.345", 12345);
+    tamam("a decimal point's four digits", "yuvarla", "1.2345", 1.23);
+    tamam("a negative half away from zero", "yuvarla eksi", "-2,345", -2.35);
+    tamam("no negative zero", "yuvarla eksi", "-0,001", 0);
+    red("a rounded value still in range", "yuvarla", "999.999.999.999,995",
+        QStringLiteral("arasında olmalı"));
 }
 
 void TstDpxSayi::coz() {
@@ -324,7 +356,13 @@ void TstDpxSayi::goster() {
     QFETCH(QString, kural);
     QFETCH(double, deger);
     QFETCH(QString, gosterilen);
-    QCOMPARE(dpxSayiGoster(deger, kuralAdi(kural)), gosterilen);
+    const DpxSayiKurali k = kuralAdi(kural);
+    QCOMPARE(dpxSayiGoster(deger, k), gosterilen);
+    // A field left shows the same grouped value without its unit, and reads back as the value.
+    const QString alanda = dpxSayiAlanMetni(deger, k);
+    QCOMPARE(alanda,
+             QString(gosterilen).remove(QStringLiteral(" ₺")).remove(QStringLiteral(" kg")).remove(u'%'));
+    QCOMPARE(dpxSayiOku(alanda, k), std::optional(deger == 0 ? 0.0 : deger));
 }
 
 // The line follows the field's text, and a reading chosen becomes the text the owner hears of.

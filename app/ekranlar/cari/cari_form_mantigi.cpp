@@ -67,10 +67,12 @@ std::string u8(const QString &s) {
 // The largest whole number a double holds exactly: beyond it "equals its rounding" says nothing.
 constexpr double kTamSinir = 9007199254740992.0;
 
-// A typed whole number: empty is 0; "1.000" is a thousand; "1,5", text and overlarge values are
-// none.
+// A typed whole number: empty is 0; "1.000" is a thousand; "2,0" is 2 (a value that equals its
+// rounding); "1,5", text and overlarge values are none.
 std::optional<qint64> tamSayi(const QString &metin) {
-    const DpxSayiOkumasi o = dpxSayiCoz(metin, DpxSayiKurali::miktar(0, {}, kTamSinir));
+    DpxSayiKurali kural = cariVadeKurali();
+    kural.enCok = kTamSinir;
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
     if (o.bos())
         return 0;
     if (!o.tamam())
@@ -387,6 +389,12 @@ DpxSayiKurali cariTutarKurali(bool eksi) {
     k.nokta = DpxNokta::ondalik;
     if (eksi)
         k.enAz = -1e12;
+    return k;
+}
+
+DpxSayiKurali cariVadeKurali() {
+    DpxSayiKurali k = DpxSayiKurali::miktar(0, QStringLiteral("gün"), 100000);
+    k.fazlaOndalik = DpxFazlaOndalik::sifirsa;
     return k;
 }
 

@@ -148,6 +148,8 @@ std::optional<QString> cariAlanHatasi(const CariHatalar &hatalar, const QString 
 // digits stays the decimal point ("1.5" is 1,5), as these screens have always read it.
 DpxSayiKurali cariTutarKurali(bool eksi = false);
 DpxSayiKurali cariOranKurali();
+// The payment term's days: a whole number that takes a zero fraction ("2,0" is 2 days).
+DpxSayiKurali cariVadeKurali();
 // A typed value: 0 for an empty field, none while the text is refused.
 std::optional<double> cariSayiOku(const QString &metin, const DpxSayiKurali &kural);
 

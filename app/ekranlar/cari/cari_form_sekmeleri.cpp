@@ -278,7 +278,7 @@ QWidget *CariFormGovdesi::cariSekmesi() {
     CariAlanBlogu *iskonto = alanYap(QStringLiteral("sabit_iskonto"), QStringLiteral("Sabit İskonto (%)"),
                                      QStringLiteral("0"), 1, true);
     risk->sayiSatiriKoy(cariTutarKurali());
-    vade->sayiSatiriKoy(DpxSayiKurali::miktar(0, QStringLiteral("gün"), 100000));
+    vade->sayiSatiriKoy(cariVadeKurali());
     iskonto->sayiSatiriKoy(cariOranKurali());
     dizi->addWidget(cariSatir({paraBlogu, risk, vade, iskonto}, 180));
     dizi->addSpacing(12);

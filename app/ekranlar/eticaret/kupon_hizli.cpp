@@ -21,6 +21,8 @@
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/gorunure_getir.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_sayi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -183,11 +185,35 @@ void KuponHizliDurumu::varsayilanUygula(const KuponHizliVarsayilan &v) {
     Q_EMIT degisti();
 }
 
+DpxSayiKurali KuponHizliDurumu::degerKurali() const {
+    // The point is asked ("12.50"), never guessed: a coupon worth a hundredth of what was meant
+    // goes out to customers at once.
+    return tur == u"1" ? DpxSayiKurali::oran() : DpxSayiKurali{};
+}
+
+DpxSayiKurali KuponHizliDurumu::altKurali() {
+    return {};
+}
+
+DpxSayiKurali KuponHizliDurumu::kisiKurali() {
+    return DpxSayiKurali::miktar(0, {}, 1e9);
+}
+
+std::optional<QString> KuponHizliDurumu::sayiHatasi() const {
+    if (std::optional<QString> h = dpxSayiHatasi(deger, degerKurali()))
+        return h;
+    if (std::optional<QString> h = dpxSayiHatasi(alt, altKurali()))
+        return h;
+    return dpxSayiHatasi(kisi, kisiKurali());
+}
+
 Json KuponHizliDurumu::istek(int n, bool ilk) const {
+    // sayiHatasi() passed: an empty field is 0, which the server takes as "no limit" (and refuses
+    // as a discount).
     return Json{{"tur", tur.toStdString()},
-                {"deger", deger.trimmed().toStdString()},
-                {"alt", alt.trimmed().toStdString()},
-                {"kullanim", kisi.trimmed().toStdString()},
+                {"deger", dpxSayiOku(deger, degerKurali()).value_or(0)},
+                {"alt", dpxSayiOku(alt, altKurali()).value_or(0)},
+                {"kullanim", qint64(dpxSayiOku(kisi, kisiKurali()).value_or(0))},
                 {"bas", bas.trimmed().toStdString()},
                 {"bit", bit.trimmed().toStdString()},
                 {"sayi", n},
@@ -207,6 +233,11 @@ QCoro::Task<> KuponHizliDurumu::_olustur() {
     QPointer<KuponHizliDurumu> ben(this);
     if (mesgul)
         co_return;
+    if (const std::optional<QString> h = sayiHatasi()) {
+        hata = *h;
+        Q_EMIT degisti();
+        co_return;
+    }
     bool ok = false;
     const int toplam = sayi.trimmed().toInt(&ok);
     if (!ok || toplam < 1 || toplam > 50) {
@@ -279,11 +310,13 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     auto *kaydirma = dpxDikeyKaydirma();
     auto *govde = new QWidget;
     auto *f = dpxDikeyDuzen(govde, 10);
+    // A pair's fields stand at the top: the line under one of them (a refusal, the two readings of
+    // "12.50") may take two rows without moving the other.
     auto cift = [f](QWidget *a, QWidget *b) {
         auto *s = new QHBoxLayout;
         s->setSpacing(10);
-        s->addWidget(a, 1);
-        s->addWidget(b, 1);
+        s->addWidget(a, 1, Qt::AlignTop);
+        s->addWidget(b, 1, Qt::AlignTop);
         f->addLayout(s);
     };
     auto girdi = [this](const char *ad, bool sayisal, const QString &ipucu = {}) {
@@ -303,15 +336,19 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     alt_ = girdi("kupon-hizli-alt", true, QStringLiteral("0 = limitsiz"));
     auto *degerAlani = new DpxAlan(QStringLiteral("İndirim (₺)"), false, deger_);
     degerEtiketi_ = degerAlani->etiket();
-    cift(degerAlani, new DpxAlan(QStringLiteral("Sepet alt limiti (₺)"), false, alt_));
+    auto *altAlani = new DpxAlan(QStringLiteral("Sepet alt limiti (₺)"), false, alt_);
+    degerSatiri_ = dpxSayiSatiriKoy(degerAlani, deger_, d_->degerKurali());
+    dpxSayiSatiriKoy(altAlani, alt_, KuponHizliDurumu::altKurali());
+    cift(degerAlani, altAlani);
     bas_ = girdi("kupon-hizli-bas", false, QStringLiteral("YYYY-AA-GG"));
     bit_ = girdi("kupon-hizli-bit", false, QStringLiteral("YYYY-AA-GG"));
     cift(new DpxAlan(QStringLiteral("Başlangıç"), false, bas_),
          new DpxAlan(QStringLiteral("Bitiş"), false, bit_));
     sayi_ = girdi("kupon-hizli-sayi", true);
     kisi_ = girdi("kupon-hizli-kullanim", true, QStringLiteral("0 = sınırsız"));
-    cift(new DpxAlan(QStringLiteral("Kaç kod (1-50)"), false, sayi_),
-         new DpxAlan(QStringLiteral("Kişi başı kullanım"), false, kisi_));
+    auto *kisiAlani = new DpxAlan(QStringLiteral("Kişi başı kullanım"), false, kisi_);
+    dpxSayiSatiriKoy(kisiAlani, kisi_, KuponHizliDurumu::kisiKurali());
+    cift(new DpxAlan(QStringLiteral("Kaç kod (1-50)"), false, sayi_), kisiAlani);
     baslik_ = girdi("kupon-hizli-baslik", false);
     onek_ = girdi("kupon-hizli-onek", false);
     onek_->alan()->setValidator(new QRegularExpressionValidator(
@@ -387,6 +424,8 @@ void KuponHizli::formuOku() {
     d_->onek = onek_->metin();
     d_->varsayilanKaydet = varsayilan_->deger();
     degerEtiketi_->setText(d_->tur == u"1" ? QStringLiteral("İndirim (%)") : QStringLiteral("İndirim (₺)"));
+    if (degerSatiri_)
+        degerSatiri_->kuralAyarla(d_->degerKurali());
 }
 
 void KuponHizli::ciz() {
@@ -408,6 +447,8 @@ void KuponHizli::ciz() {
     if (varsayilan_->deger() != d.varsayilanKaydet)
         varsayilan_->setDeger(d.varsayilanKaydet);
     degerEtiketi_->setText(d.tur == u"1" ? QStringLiteral("İndirim (%)") : QStringLiteral("İndirim (₺)"));
+    if (degerSatiri_)
+        degerSatiri_->kuralAyarla(d.degerKurali());
     tur_->setEnabled(!d.mesgul);
     // A press's error or its new codes stand at the foot of the scrolled form: brought into view.
     const bool yeniHata = !d.hata.isEmpty() && (hata_->isHidden() || hata_->text() != d.hata);

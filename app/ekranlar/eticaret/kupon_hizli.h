@@ -22,6 +22,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -31,6 +32,8 @@ namespace tarvix {
 
 class DpxDugme;
 class DpxGirdi;
+class DpxSayiSatiri;
+struct DpxSayiKurali;
 class DpxOnayKutusu;
 class EtAktarim;
 class Kapsayici;
@@ -102,7 +105,15 @@ public:
     QCoro::Task<> varsayilanlariYukle();
     void varsayilanUygula(const KuponHizliVarsayilan &v);
     QCoro::Task<> _olustur();
-    // The request of a chunk of n codes.
+    // The rules the typed numbers are read by: the discount's by its type (an amount, or a rate up
+    // to 100), the basket limit's (an amount) and the per-customer limit's (a whole number).
+    DpxSayiKurali degerKurali() const;
+    static DpxSayiKurali altKurali();
+    static DpxSayiKurali kisiKurali();
+    // The first refusal of the typed numbers (the reader's sentence, the question of "12.50"
+    // included); none when all three read. An empty limit is 0, "no limit".
+    std::optional<QString> sayiHatasi() const;
+    // The request of a chunk of n codes, the typed numbers as the reader read them.
     Json istek(int n, bool ilk) const;
     QStringList kodlar() const;
     const QDate &bugun() const { return bugun_; }
@@ -135,6 +146,7 @@ private:
     KuponHizliDurumu *d_;
     DpxSecici<QString> *tur_;
     DpxGirdi *deger_, *alt_, *bas_, *bit_, *sayi_, *kisi_, *baslik_, *onek_;
+    DpxSayiSatiri *degerSatiri_ = nullptr;
     QLabel *degerEtiketi_, *hata_, *baslikSonuc_;
     DpxOnayKutusu *varsayilan_;
     QProgressBar *ilerleme_;

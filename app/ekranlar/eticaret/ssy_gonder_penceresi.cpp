@@ -20,6 +20,8 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_sayi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -49,6 +51,40 @@ QString s(const char *m) {
 
 QString rgb(QRgb r) {
     return QColor::fromRgba(r).name();
+}
+
+// A channel field that holds a number, and its rule: a desi or a weight with two decimals, the
+// months and days whole; the point before one or two digits the decimal point, as the module
+// reads its amounts.
+std::optional<DpxSayiKurali> kanalSayiKurali(const QString &anahtar) {
+    DpxSayiKurali k;
+    if (anahtar == u"desi" || anahtar == u"kg")
+        k = DpxSayiKurali::miktar(2, anahtar == u"kg" ? QStringLiteral("kg") : QStringLiteral("desi"));
+    else if (anahtar == u"garanti")
+        k = DpxSayiKurali::miktar(0, QStringLiteral("ay"));
+    else if (anahtar == u"termin" || anahtar == u"hazirlik")
+        k = DpxSayiKurali::miktar(0, QStringLiteral("gün"));
+    else
+        return std::nullopt;
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
+// The number fields a channel's form shows, with their captions, in the form's order.
+QList<std::pair<QString, QString>> kanalSayiAlanlari(const QString &platform) {
+    const std::pair<QString, QString> desi{QStringLiteral("desi"), QStringLiteral("Desi")};
+    const std::pair<QString, QString> garanti{QStringLiteral("garanti"), QStringLiteral("Garanti (ay)")};
+    if (platform == u"n11")
+        return {{QStringLiteral("hazirlik"), QStringLiteral("Hazırlık süresi (gün)")}};
+    if (platform == u"hb")
+        return {garanti, {QStringLiteral("kg"), QStringLiteral("Desi / kg")}};
+    if (platform == u"pttavm")
+        return {garanti, desi};
+    if (platform == u"trendruum")
+        return {desi, {QStringLiteral("termin"), QStringLiteral("Termin (gün)")}};
+    if (platform == u"ty" || platform == u"pazarama")
+        return {desi};
+    return {};
 }
 
 // A warning box: semi-bold text in the tone's text colour on its background, a border of the text
@@ -650,7 +686,12 @@ void SsyGonderPenceresi::formuKur() {
 
 QWidget *SsyGonderPenceresi::kanalAlanlari() {
     auto alan = [this](const char *etiket, const char *anahtar, bool sayisal) {
-        return new DpxAlan(s(etiket), false, yeniGirdi(QString::fromLatin1(anahtar), sayisal));
+        const QString a = QString::fromLatin1(anahtar);
+        DpxGirdi *g = yeniGirdi(a, sayisal);
+        auto *kutu = new DpxAlan(s(etiket), false, g);
+        if (const std::optional<DpxSayiKurali> k = kanalSayiKurali(a))
+            dpxSayiSatiriKoy(kutu, g, *k);
+        return kutu;
     };
     auto satir = [](std::initializer_list<std::pair<QWidget *, int>> l) {
         auto *w = new QWidget;
@@ -1045,8 +1086,16 @@ QList<std::pair<QString, QString>> SsyGonderPenceresi::govde() const {
         return {};
     const SgHazirlik &h = *hazirlik_;
     auto alan = [this](const char *a, const char *bos) {
-        const QString m = alanMetni(QString::fromLatin1(a)).trimmed();
-        return m.isEmpty() && bos ? QString::fromLatin1(bos) : m;
+        const QString anahtar = QString::fromLatin1(a);
+        const QString m = alanMetni(anahtar).trimmed();
+        if (m.isEmpty() && bos)
+            return QString::fromLatin1(bos);
+        // A typed number goes as it was read ("1,5" desi as 1.5); sending refuses one that does
+        // not read.
+        if (const std::optional<DpxSayiKurali> k = kanalSayiKurali(anahtar))
+            if (const std::optional<double> d = dpxSayiOku(m, *k))
+                return dpxSayiMetni(*d);
+        return m;
     };
     SgGovdeGirdisi g{.platform = platform_,
                      .depoUrunId = urun_.id,
@@ -1097,6 +1146,11 @@ QCoro::Task<> SsyGonderPenceresi::gonder() {
             hata = s("Pazarama markası seçmelisiniz.");
         else if (platform_ == u"ty" && markaId_.isEmpty() && !h.zatenVar)
             hata = s("Trendyol markası seçmelisiniz.");
+        for (const auto &[anahtar, etiket] : kanalSayiAlanlari(platform_))
+            if (hata.isEmpty())
+                if (const std::optional<QString> red =
+                        dpxSayiHatasi(alanMetni(anahtar), *kanalSayiKurali(anahtar)))
+                    hata = etiket + QStringLiteral(": ") + *red;
         if (!hata.isEmpty()) {
             sonucSatiri_ = hata;
             ciz();

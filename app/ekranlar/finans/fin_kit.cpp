@@ -201,7 +201,7 @@ void FinTutarAlani::birimAyarla(const QString &birim) {
 bool FinTutarAlani::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == alan() && olay->type() == QEvent::FocusOut) {
         if (const std::optional<double> t = finTutarCoz(alan()->text(), eksi_)) {
-            const QString bicimli = finTutarGirdisi(*t);
+            const QString bicimli = finTutarAlanMetni(*t);
             if (bicimli != alan()->text()) {
                 alan()->setText(bicimli);
                 if (degisti_)

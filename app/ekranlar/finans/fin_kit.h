@@ -71,7 +71,7 @@ DpxDurumKarti *finDurumKarti(std::exception_ptr hata, std::function<void()> tekr
 
 // An amount field: digits, "." and "," (and "-" when negatives are allowed), right-aligned with
 // "₺" after it, read by the kit's one reader (finTutarKurali); leaving it writes a readable amount
-// with its two decimals in the edit form ("1250,00").
+// back grouped with its two decimals ("1.250,00", finTutarAlanMetni).
 class FinTutarAlani : public DpxGirdi {
     Q_OBJECT
 public:

@@ -86,6 +86,9 @@ QStringList finSonAylar(int adet) {
 DpxSayiKurali finTutarKurali(bool eksi, QString birim) {
     DpxSayiKurali k;
     k.nokta = DpxNokta::ondalik;
+    // A third decimal (a rate worked out elsewhere and pasted) is rounded to the kuruş, not
+    // refused; the field's line shows the amount that will be saved.
+    k.fazlaOndalik = DpxFazlaOndalik::yuvarla;
     k.birim = std::move(birim);
     if (eksi)
         k.enAz = -1e12;
@@ -106,8 +109,13 @@ std::optional<double> finTutarCoz(const QString &metin, bool eksi) {
 }
 
 QString finTutarGirdisi(double tutar) {
-    // Two decimals as the display rounds them, in the edit form: the decimal comma, no grouping.
-    return tutar == 0 ? QString() : crSayi(tutar, 2).remove(u'.');
+    // The form a field takes once left (finTutarAlanMetni), so that a field opened over a record
+    // and left unchanged keeps its text and the form stays clean.
+    return tutar == 0 ? QString() : finTutarAlanMetni(tutar);
+}
+
+QString finTutarAlanMetni(double tutar) {
+    return dpxSayiAlanMetni(tutar, finTutarKurali(true));
 }
 
 qint64 finVarsayilanHesap(const QList<FinHesapSecenegi> &hesaplar) {

@@ -49,9 +49,11 @@ std::optional<double> finTutarCoz(const QString &metin, bool eksi = false);
 // The field error of an amount that does not read as one above zero (the reader's sentence for
 // a refused text); none for a valid one.
 std::optional<QString> finTutarHatasi(const QString &metin);
-// The text an amount field opens with: empty for 0, else two decimals in the edit form
-// ("1250,00").
+// The text an amount field opens with: empty for 0, else finTutarAlanMetni ("1.250,00").
 QString finTutarGirdisi(double tutar);
+// The text an amount field takes once left with an amount: two decimals, grouped ("1.250,00",
+// "0,00"), which the reader reads back as the same amount.
+QString finTutarAlanMetni(double tutar);
 
 // The account to preselect: the default one, else the only one, else 0.
 qint64 finVarsayilanHesap(const QList<FinHesapSecenegi> &hesaplar);

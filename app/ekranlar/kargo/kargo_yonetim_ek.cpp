@@ -137,7 +137,7 @@ QCoro::Task<> KyKoliAyari::varsayilanKaydet() {
         a_.hata(QStringLiteral("Kaydedilemedi"), h);
         co_return;
     }
-    Json harita{{"varsayilan_desi", metin.toStdString()}};
+    Json harita{{"varsayilan_desi", kyKoliGovdeMetni(metin).toStdString()}};
     co_await a_.kaydet(std::move(harita));
 }
 
@@ -149,7 +149,8 @@ QCoro::Task<> KyKoliAyari::koliKaydet() {
         a_.hata(QStringLiteral("Kaydedilemedi"), h);
         co_return;
     }
-    Json harita{{"bol_esik", esik.toStdString()}, {"paket_max", max.toStdString()}};
+    Json harita{{"bol_esik", kyKoliGovdeMetni(esik).toStdString()},
+                {"paket_max", kyKoliGovdeMetni(max).toStdString()}};
     co_await a_.kaydet(std::move(harita));
 }
 
@@ -176,7 +177,9 @@ QCoro::Task<> KyKoliAyari::bol(bool ac) {
     const bool evet = co_await a_.onay(std::move(baslik), std::move(dugme), std::move(metin));
     if (!evet)
         co_return;
-    Json harita = ac ? Json{{"bol", "1"}, {"bol_esik", esik.toStdString()}, {"paket_max", max.toStdString()}}
+    Json harita = ac ? Json{{"bol", "1"},
+                            {"bol_esik", kyKoliGovdeMetni(esik).toStdString()},
+                            {"paket_max", kyKoliGovdeMetni(max).toStdString()}}
                      : Json{{"bol", "0"}};
     co_await kaydet(std::move(harita));
 }

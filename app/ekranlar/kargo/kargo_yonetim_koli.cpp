@@ -53,6 +53,11 @@ QString kyVarsayilanHatasi(const QString &desi) {
     return {};
 }
 
+QString kyKoliGovdeMetni(const QString &desi) {
+    const std::optional<double> d = kyKoliSayi(desi);
+    return d ? dpxSayiMetni(*d) : desi.trimmed();
+}
+
 bool kyKoliDestekli(const Json &ayar) {
     return ayar.is_object() && ayar.contains("bol") && !ayar["bol"].is_null();
 }

@@ -20,6 +20,9 @@ std::optional<double> kyKoliSayi(const QString &metin);
 QString kyKoliHatasi(const QString &esik, const QString &enFazla);
 // The default desi: empty when it passes (0 < desi ≤ 1000).
 QString kyVarsayilanHatasi(const QString &desi);
+// A desi that passed its check as the body carries it: the machine form of what kyKoliSayi read
+// ("2,5" → "2.5", "1.000" → "1000"), never the text as typed.
+QString kyKoliGovdeMetni(const QString &desi);
 // Whether the store can split parcels ("bol" present and not null), and whether it does.
 bool kyKoliDestekli(const Json &ayar);
 bool kyKoliAcik(const Json &ayar);

@@ -147,10 +147,10 @@ private Q_SLOTS:
         QTest::newRow("boş vade") << "vade_gun"
                                   << ""
                                   << "0";
-        // A whole number takes no decimals at all: the text goes as it is, and the checks refuse it.
+        // A whole number takes a zero fraction; any other goes as it is, and the checks refuse it.
         QTest::newRow("vade 2,0") << "vade_gun"
                                   << "2,0"
-                                  << "\"2,0\"";
+                                  << "2";
         QTest::newRow("vade binlik") << "vade_gun"
                                      << "1.000"
                                      << "1000";
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QTest::newRow("yalnız isim") << "isim" << QStringList{"baslik", "ad"};
         QTest::newRow("risk başka yazım") << "risk1500" << QStringList{};
         QTest::newRow("risk yeni değer") << "risk1600" << QStringList{"risk_limiti"};
-        QTest::newRow("vade kesirli yazılmış") << "vade30,0" << QStringList{"vade_gun"};
+        QTest::newRow("vade kesirli yazılmış") << "vade30,0" << QStringList{};
         QTest::newRow("çalışan sırası") << "calisanSirasi" << QStringList{};
         QTest::newRow("çalışan eklendi") << "calisanEkle" << QStringList{"yetkili_calisanlar"};
         QTest::newRow("banka sırası") << "bankaSirasi" << QStringList{"bankalar"};
@@ -335,7 +335,7 @@ private Q_SLOTS:
                                   << "";
         QTest::newRow("vade 2,0") << false << "vade_gun"
                                   << "2,0"
-                                  << "vade_gun=" + vadeH;
+                                  << "";
         QTest::newRow("vade 1,5") << false << "vade_gun"
                                   << "1,5"
                                   << "vade_gun=" + vadeH;

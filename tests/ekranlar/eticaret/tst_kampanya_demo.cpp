@@ -206,6 +206,29 @@ private Q_SLOTS:
         QCOMPARE(int(bekle(d.kuponDurum(k, true)).tur), int(KmpYazmaSonucu::Tur::tamam));
     }
 
+    // "2.000" typed as the discount and the basket limit makes a coupon of two thousand liras at
+    // the server, not of two.
+    void kuponHizliBinlik() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kEditor));
+        KuponHizliDurumu d(kuponHizliIstemciProvider(*o.oturum), demo::demoBugun());
+        bekle(d.varsayilanlariYukle());
+        d.tur = QStringLiteral("2");
+        d.deger = QStringLiteral("2.000");
+        d.alt = QStringLiteral("2.000");
+        d.onek = QStringLiteral("BIN");
+        bekle(d._olustur());
+        QVERIFY2(d.hata.isEmpty(), qPrintable(d.hata));
+        QCOMPARE(d.kodlar().size(), 1);
+        const KmpDurum durum = bekle(kampanyaIstemciProvider(*o.oturum).durum());
+        const auto k = std::find_if(durum.kuponlar.cbegin(), durum.kuponlar.cend(),
+                                    [&](const KmpKupon &x) { return x.kod == d.kodlar().first(); });
+        QVERIFY(k != durum.kuponlar.cend());
+        QCOMPARE(k->deger, 2000.0);
+        QCOMPARE(k->altLimit, 2000.0);
+        QVERIFY(!k->oran());
+    }
+
     // A chunk written whose answer was dropped: "Oluştur" again over the same form gets that
     // chunk's codes back under its id and makes the rest, nothing twice; the defaults saved.
     void kuponHizliTekrar() {

@@ -1,13 +1,16 @@
 // The quick coupon generator: the default values' number texts, the defaults answer applied to the
 // form (chunk size, end date), the chunks a generation sends (sizes, the default flag on the first
-// only, the count refused before sending, a server stop keeping the coupons so far, a lost answer
+// only, the typed numbers as the kit's reader reads them, a refused or ambiguous one and the count
+// refused before sending, a server stop keeping the coupons so far, a lost answer
 // stopping it and the same ids on the next "Oluştur"), the CSV as bytes (formulas guarded, quotes
 // doubled, amounts as Turkish numbers) and the dialog offscreen: the prefix field's rule, the
-// ".csv" suffix, a failed write that leaves no file and says so.
+// ".csv" suffix, a failed write that leaves no file and says so, the discount's line and its
+// choice of "12.50".
 #include "app/ekranlar/eticaret/kupon_hizli.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -158,7 +161,7 @@ private Q_SLOTS:
     }
 
     // 25 codes in chunks of 10: 10, 10, 5, the default flag on the first only, the body's texts
-    // as typed and trimmed.
+    // trimmed and its numbers as read (an empty limit is 0).
     void parcalar() {
         Ortam o;
         o.sunucu.isle("POST", o.yol(), [](const AlinanIstek &i) { return kuponlar(i); });
@@ -181,10 +184,121 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(kimlikler.cbegin(), kimlikler.cend()).size(), 3);
         QCOMPARE(
             QByteArray::fromStdString(l.first().json().dump()),
-            QByteArray(R"({"tur":"2","deger":"12,5","alt":"","kullanim":"1","bas":"2024-02-27",)"
+            QByteArray(R"({"tur":"2","deger":12.5,"alt":0.0,"kullanim":1,"bas":"2024-02-27",)"
                        R"("bit":"2024-12-31","sayi":10,"onek":"YAZ","baslik":"","varsayilan_kaydet":"1"})"));
         QCOMPARE(o.d.sonuclar.size(), 25);
         QVERIFY(o.d.hata.isEmpty() && !o.d.mesgul);
+    }
+
+    // The typed numbers go as the kit's reader reads them ("2.000" is two thousand), or not at
+    // all: a text that is refused or ambiguous ("12.50") stops the form with the reader's sentence.
+    void sayilar_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("kisi");
+        QTest::addColumn<QString>("govde"); // "deger", "alt", "kullanim" as sent; empty: nothing sent
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("2.000 is two thousand") << "2"
+                                               << "2.000"
+                                               << "2.000"
+                                               << "1"
+                                               << R"(2000.0 2000.0 1)"
+                                               << "";
+        QTest::newRow("grouped with decimals") << "2"
+                                               << "1.250,50"
+                                               << ""
+                                               << "0"
+                                               << R"(1250.5 0.0 0)"
+                                               << "";
+        QTest::newRow("a rate") << "1"
+                                << "12,5"
+                                << "150"
+                                << "3"
+                                << R"(12.5 150.0 3)"
+                                << "";
+        QTest::newRow("12.50 asks") << "2"
+                                    << "12.50"
+                                    << ""
+                                    << "1"
+                                    << ""
+                                    << "“12.50” iki türlü okunabilir: 12,50 ₺ ya da 1.250,00 ₺";
+        QTest::newRow("the limit asks too") << "2"
+                                            << "50"
+                                            << "2.50"
+                                            << "1"
+                                            << ""
+                                            << "“2.50” iki türlü";
+        QTest::newRow("two commas") << "2"
+                                    << "1,234,56"
+                                    << ""
+                                    << "1"
+                                    << ""
+                                    << "“1,234,56” okunamadı";
+        QTest::newRow("a rate over 100") << "1"
+                                         << "2.000"
+                                         << ""
+                                         << "1"
+                                         << ""
+                                         << "%0 ile %100 arasında";
+        QTest::newRow("a use in halves") << "2"
+                                         << "50"
+                                         << ""
+                                         << "1,5"
+                                         << ""
+                                         << "küsurat yazılamaz";
+    }
+    void sayilar() {
+        QFETCH(QString, tur);
+        QFETCH(QString, govde);
+        QFETCH(QString, hata);
+        Ortam o;
+        o.sunucu.isle("POST", o.yol(), [](const AlinanIstek &i) { return kuponlar(i); });
+        o.d.tur = tur;
+        QFETCH(QString, deger);
+        QFETCH(QString, alt);
+        QFETCH(QString, kisi);
+        o.d.deger = deger;
+        o.d.alt = alt;
+        o.d.kisi = kisi;
+        bekle(o.d._olustur());
+        if (govde.isEmpty()) {
+            QVERIFY2(o.d.hata.contains(hata), qPrintable(o.d.hata));
+            QCOMPARE(o.sunucu.istekSayisi(), 0);
+            return;
+        }
+        QVERIFY2(o.d.hata.isEmpty(), qPrintable(o.d.hata));
+        const Json j = o.sunucu.sonIstek().json();
+        QCOMPARE(
+            QString::fromStdString(j["deger"].dump() + ' ' + j["alt"].dump() + ' ' + j["kullanim"].dump()),
+            govde);
+    }
+
+    // The dialog: the discount's line reads as the type reads it, and "12.50" offers its two
+    // readings to choose under the field.
+    void degerSatiri() {
+        Ortam o;
+        KuponHizli k(o.istemci, kBugun);
+        auto *deger = k.findChild<DpxGirdi *>(QStringLiteral("kupon-hizli-deger"));
+        QVERIFY(deger);
+        deger->alan()->setText(QStringLiteral("2.000"));
+        DpxSayiSatiri *satir = nullptr;
+        for (DpxSayiSatiri *s : k.findChildren<DpxSayiSatiri *>())
+            if (s->okuma().metin == u"2.000")
+                satir = s;
+        QVERIFY(satir);
+        QCOMPARE(satir->satir(), QStringLiteral("Kaydedilecek: 2.000,00 ₺"));
+        deger->alan()->setText(QStringLiteral("12.50"));
+        QCOMPARE(satir->secenekler(), (QList<double>{12.5, 1250}));
+        QVERIFY2(satir->satir().contains(QStringLiteral("iki türlü okunabilir")), qPrintable(satir->satir()));
+        satir->sec(1250);
+        QCOMPARE(deger->metin(), QStringLiteral("1250"));
+        QCOMPARE(k.durum()->deger, QStringLiteral("1250"));
+        k.durum()->tur = QStringLiteral("1");
+        Q_EMIT k.durum()->degisti();
+        deger->alan()->setText(QStringLiteral("12.5"));
+        QCOMPARE(satir->kural().birim, QStringLiteral("%"));
+        QCOMPARE(satir->secenekler(), (QList<double>{12.5}));
     }
 
     // A stop of the server in the second answer keeps the first one's coupons.

@@ -6,12 +6,14 @@
 #include "app/ekranlar/eticaret/ssy_gonder_penceresi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QTimer>
+
 #include <QtTest>
 
 using namespace tarvix;
@@ -390,6 +392,73 @@ private Q_SLOTS:
         QCOMPARE(deger("marka"), QStringLiteral("Tarvix"));
         QCOMPARE(deger("images"), QStringLiteral("[\"%1\"]").arg(o.resim("b")));
         QCOMPARE(deger("kat_id"), QStringLiteral("12"));
+    }
+
+    // The channel's typed numbers go as the kit's reader reads them, each field with its line;
+    // one that does not read stops the send with its caption and the reader's sentence.
+    void kanalSayilari_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("gonderilen"); // the body's value; empty: refused
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("desi 2,5") << "ty"
+                                  << "desi"
+                                  << "2,5"
+                                  << "2.5"
+                                  << "";
+        QTest::newRow("desi 1.5 with the point") << "pttavm"
+                                                 << "desi"
+                                                 << "1.5"
+                                                 << "1.5"
+                                                 << "";
+        QTest::newRow("a weight of a thousand") << "hb"
+                                                << "kg"
+                                                << "1.000"
+                                                << "1000"
+                                                << "";
+        QTest::newRow("days whole") << "trendruum"
+                                    << "termin"
+                                    << " 5 "
+                                    << "5"
+                                    << "";
+        QTest::newRow("desi two commas") << "ty"
+                                         << "desi"
+                                         << "1,2,3"
+                                         << ""
+                                         << "Desi: “1,2,3” okunamadı";
+        QTest::newRow("half a month") << "hb"
+                                      << "garanti"
+                                      << "1,5"
+                                      << ""
+                                      << "Garanti (ay): “1,5” kabul edilmez: küsurat yazılamaz";
+    }
+    void kanalSayilari() {
+        QFETCH(QString, platform);
+        QFETCH(QString, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, gonderilen);
+        QFETCH(QString, hata);
+        Ortam o;
+        auto w = o.pencere(platform);
+        QVERIFY(w->hazirlik());
+        w->yaz(alan, yazilan);
+        const QList<DpxSayiSatiri *> satirlar = w->findChildren<DpxSayiSatiri *>();
+        QVERIFY(std::any_of(satirlar.cbegin(), satirlar.cend(),
+                            [&](DpxSayiSatiri *s) { return s->okuma().metin == yazilan.trimmed(); }));
+        if (!gonderilen.isEmpty()) {
+            const auto g = w->govde();
+            const auto it =
+                std::find_if(g.cbegin(), g.cend(), [&](const auto &p) { return p.first == alan; });
+            QVERIFY(it != g.cend());
+            QCOMPARE(it->second, gonderilen);
+            return;
+        }
+        w->ozellikKoy(QStringLiteral("r"), QStringLiteral("1"));
+        QVERIFY(bekle(w->gonder()));
+        QVERIFY2(w->sonucSatiri().startsWith(hata), qPrintable(w->sonucSatiri()));
+        QCOMPARE(o.onaylar, 0);
+        QVERIFY(o.gonderimler().isEmpty());
     }
 };
 

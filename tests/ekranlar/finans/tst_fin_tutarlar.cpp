@@ -77,19 +77,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("acilis");  // the field's text as the form opens
         QTest::addColumn<QString>("yazilan"); // typed over it; empty: sent unchanged
         QTest::addColumn<double>("beklenen");
-        QTest::newRow("opening balance, negative") << "hesap" << -1234.56 << "-1234,56"
+        QTest::newRow("opening balance, negative") << "hesap" << -1234.56 << "-1.234,56"
                                                    << "" << -1234.56;
         QTest::newRow("opening balance 2.000") << "hesap" << 10.0 << "10,00"
                                                << "2.000" << 2000.0;
-        QTest::newRow("movement") << "hareket" << 1250.5 << "1250,50"
+        QTest::newRow("movement") << "hareket" << 1250.5 << "1.250,50"
                                   << "" << 1250.5;
-        QTest::newRow("movement of thousands") << "hareket" << 1234567.89 << "1234567,89"
+        QTest::newRow("movement of thousands") << "hareket" << 1234567.89 << "1.234.567,89"
                                                << "" << 1234567.89;
         QTest::newRow("movement 1.500") << "hareket" << 1.0 << "1,00"
                                         << "1.500" << 1500.0;
         QTest::newRow("transfer") << "virman" << 0.07 << "0,07"
                                   << "" << 0.07;
-        QTest::newRow("cheque") << "cek" << 999999.99 << "999999,99"
+        QTest::newRow("cheque") << "cek" << 999999.99 << "999.999,99"
                                 << "" << 999999.99;
         QTest::newRow("cheque 2.000,00") << "cek" << 5.0 << "5,00"
                                          << "2.000,00" << 2000.0;
@@ -110,8 +110,8 @@ private Q_SLOTS:
         QCOMPARE(gonderilenDeger.get<double>(), beklenen);
     }
 
-    // The amount field's line follows the kit's reader; leaving the field writes the amount in
-    // the edit form; a minus only where the field takes one.
+    // The amount field's line follows the kit's reader; leaving the field writes the amount back
+    // grouped; a third decimal is rounded to the kuruş; a minus only where the field takes one.
     void alan_data() {
         QTest::addColumn<bool>("eksi");
         QTest::addColumn<QString>("yazilan");
@@ -119,20 +119,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sonra"); // the text once the field is left
         QTest::newRow("two thousand") << false << "2.000"
                                       << "Kaydedilecek: 2.000,00 ₺"
-                                      << "2000,00";
+                                      << "2.000,00";
+        QTest::newRow("plain digits grouped") << false << "1250"
+                                              << "Kaydedilecek: 1.250,00 ₺"
+                                              << "1.250,00";
         QTest::newRow("the decimal point kept") << false << "12.5"
                                                 << "Kaydedilecek: 12,50 ₺"
                                                 << "12,50";
         QTest::newRow("two commas") << false << "1,234,56"
                                     << "“1,234,56” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50)."
                                     << "1,234,56";
-        QTest::newRow("a third decimal")
-            << false << "2,345"
-            << "“2,345” kabul edilmez: virgülden sonra en çok 2 rakam yazılabilir."
-            << "2,345";
+        QTest::newRow("a third decimal rounded") << false << "1.234,567"
+                                                 << "Kaydedilecek: 1.234,57 ₺"
+                                                 << "1.234,57";
+        QTest::newRow("a half away from zero") << true << "-2,345"
+                                               << "Kaydedilecek: -2,35 ₺"
+                                               << "-2,35";
         QTest::newRow("a minus where taken") << true << "-1.500"
                                              << "Kaydedilecek: -1.500,00 ₺"
-                                             << "-1500,00";
+                                             << "-1.500,00";
     }
     void alan() {
         QFETCH(bool, eksi);

@@ -41,15 +41,16 @@ private Q_SLOTS:
         const auto satir = [](const char *m, std::optional<double> b) {
             QTest::newRow(m) << QString::fromUtf8(m) << b;
         };
-        // The kit's one reader, the point before one or two digits kept as the decimal point.
+        // The kit's one reader, the point before one or two digits kept as the decimal point, a
+        // third decimal rounded to the kuruş.
         satir("1.250,00", 1250);
         satir("₺ 1.250,00", std::nullopt);
-        satir("1.234,567", std::nullopt);
+        satir("1.234,567", 1234.57);
         satir("1,234.5", std::nullopt);
         satir("1.234", 1234);
         satir("1.23", 1.23);
-        satir("1,234", std::nullopt);
-        satir("0.500", std::nullopt);
+        satir("1,234", 1.23);
+        satir("0.500", 0.5);
         satir("1234.5", 1234.5);
         satir("1.234.567", 1234567);
         satir("1,234,567", std::nullopt);
@@ -58,14 +59,15 @@ private Q_SLOTS:
         satir("1,2,3", std::nullopt);
         satir("12,", 12);
         satir("+12,5", std::nullopt);
-        satir("-0,001", std::nullopt);
+        satir("-0,001", 0);
         satir("-12,5", -12.5);
         satir("-12,5 TL", std::nullopt);
         satir("1 250,5", std::nullopt);
         satir("12a", std::nullopt);
         satir("", std::nullopt);
         satir("-", std::nullopt);
-        satir("2,345", std::nullopt);
+        satir("2,345", 2.35);
+        satir("-2,345", -2.35);
         satir("1.000.000.000.000", std::nullopt);
     }
     void tutar() {

@@ -322,6 +322,10 @@ private Q_SLOTS:
         QCOMPARE(kyKoliMetni(Json("2.5")), QStringLiteral("2,5"));
         QCOMPARE(kyKoliMetni(Json("on")), QStringLiteral("on"));
         QCOMPARE(kyKoliMetni(Json()), QString());
+        // The body carries what was read, not the text typed: "1.000" is a thousand there too.
+        QCOMPARE(kyKoliGovdeMetni(QStringLiteral(" 2,5 ")), QStringLiteral("2.5"));
+        QCOMPARE(kyKoliGovdeMetni(QStringLiteral("1.000")), QStringLiteral("1000"));
+        QCOMPARE(kyKoliGovdeMetni(QStringLiteral("30")), QStringLiteral("30"));
         QVERIFY(kyKoliAcik(Json{{"bol", "1"}}));
         QVERIFY(!kyKoliAcik(Json{{"bol", false}}));
         QVERIFY(kyKoliDestekli(Json{{"bol", false}}));

@@ -208,6 +208,14 @@ private Q_SLOTS:
         j = p.sonuc();
         QCOMPARE((*j)["kdv_dahil"], Json(1));
         QCOMPARE((*j)["kdv_orani"], Json("10"));
+        // The rate goes as it was read, and a rate that does not read stops the paste.
+        p.kdvYaz(QStringLiteral("20,5"));
+        j = p.sonuc();
+        QVERIFY(j);
+        QCOMPARE((*j)["kdv_orani"], Json("20.5"));
+        p.kdvYaz(QStringLiteral("150"));
+        QVERIFY(!p.sonuc());
+        p.kdvYaz(QStringLiteral("10"));
         p.sutunSec(-1, 2, -1);
         QVERIFY(!p.sonuc());
         QCOMPARE(p.hata(),

@@ -192,6 +192,58 @@ private Q_SLOTS:
         QCOMPARE(idfGonderDenetle(f), hata);
     }
 
+    // The desi and the days go as the kit's reader reads them; a text that does not read stops
+    // the send with the field's caption and the reader's sentence.
+    void sayilar_data() {
+        QTest::addColumn<QString>("desi");
+        QTest::addColumn<QString>("teslim");
+        QTest::addColumn<QString>("hata"); // empty: sent
+        QTest::addColumn<QString>("govdeDesi");
+        QTest::addColumn<QString>("govdeTeslim");
+        QTest::newRow("2,5 desi") << "2,5"
+                                  << "3"
+                                  << ""
+                                  << "2.5"
+                                  << "3";
+        QTest::newRow("the point as decimal") << "1.5"
+                                              << " 2 "
+                                              << ""
+                                              << "1.5"
+                                              << "2";
+        QTest::newRow("a thousand desi") << "1.000"
+                                         << "1"
+                                         << ""
+                                         << "1000"
+                                         << "1";
+        QTest::newRow("two commas") << "1,2,3"
+                                    << "1"
+                                    << "Desi: “1,2,3” okunamadı"
+                                    << ""
+                                    << "";
+        QTest::newRow("half a day") << "2"
+                                    << "1,5"
+                                    << "Kargoya veriliş (gün): “1,5” kabul edilmez"
+                                    << ""
+                                    << "";
+    }
+    void sayilar() {
+        QFETCH(QString, desi);
+        QFETCH(QString, teslim);
+        QFETCH(QString, hata);
+        IdfGonderFormu f = tamForm();
+        f.desi = desi;
+        f.teslim = teslim;
+        const QString denetim = idfGonderDenetle(f);
+        if (!hata.isEmpty()) {
+            QVERIFY2(denetim.startsWith(hata), qPrintable(denetim));
+            return;
+        }
+        QCOMPARE(denetim, QString());
+        const Json g = idfGonderYazimi(f).govde;
+        QTEST(QString::fromStdString(g["desi"].get<std::string>()), "govdeDesi");
+        QTEST(QString::fromStdString(g["teslim_gun"].get<std::string>()), "govdeTeslim");
+    }
+
     // The body: every value a text in its order, the price with two decimals after a point, the
     // images in the order chosen, a picked value winning over typed text.
     void govde() {

@@ -136,8 +136,9 @@ PgYapistirPenceresi::PgYapistirPenceresi(PgAdlar pazaryerleri, PgGonder gonder, 
                                   kdvYaz(m);
                               }});
     kdv->setObjectName(QStringLiteral("pgKdv"));
-    kok->addWidget(ikili(new DpxAlan(QStringLiteral("Pazaryeri"), false, pz, {}, this),
-                         new DpxAlan(QStringLiteral("KDV %"), false, kdv, {}, this), this));
+    auto *kdvAlani = new DpxAlan(QStringLiteral("KDV %"), false, kdv, {}, this);
+    dpxSayiSatiriKoy(kdvAlani, kdv, pgKdvKurali());
+    kok->addWidget(ikili(new DpxAlan(QStringLiteral("Pazaryeri"), false, pz, {}, this), kdvAlani, this));
     sutunlar_ = new QWidget(this);
     dpxDikeyDuzen(sutunlar_);
     sutunlar_->hide();
@@ -307,10 +308,16 @@ std::optional<Json> PgYapistirPenceresi::sonuc() {
         ciz();
         return std::nullopt;
     }
-    const QString kdv = kdv_.trimmed();
+    // The rate as the reader read it ("20,5" goes as "20.5"), never the text typed; left empty, 20.
+    const DpxSayiOkumasi kdv = dpxSayiCoz(kdv_, pgKdvKurali());
+    if (!kdv.tamam() && !kdv.bos()) {
+        hata_ = kdv.hata;
+        ciz();
+        return std::nullopt;
+    }
     Json j{{"pazaryeri", pazaryeri_.toStdString()},
            {"satirlar", std::move(satirlar)},
-           {"kdv_orani", kdv.isEmpty() ? std::string("20") : kdv.toStdString()}};
+           {"kdv_orani", kdv.bos() ? std::string("20") : dpxSayiMetni(kdv.deger).toStdString()}};
     if (dahil_)
         j["kdv_dahil"] = 1;
     return j;

@@ -18,6 +18,8 @@
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -165,10 +167,18 @@ IdfGonderGovdesi::IdfGonderGovdesi(Kapsayici &oturum, IdefixUrunDenetleyici &uru
                              }});
     p.desi->setObjectName(QStringLiteral("idf-g-desi"));
     p.teslim->setObjectName(QStringLiteral("idf-g-teslim"));
-    satir->addWidget(new DpxAlan(QStringLiteral("Satış fiyatı (KDV dahil) ₺"), true, p.fiyat), 2);
+    auto *fiyatAlani = new DpxAlan(QStringLiteral("Satış fiyatı (KDV dahil) ₺"), true, p.fiyat);
+    DpxSayiKurali fiyatKurali;
+    fiyatKurali.nokta = DpxNokta::ondalik; // as idfFiyatOku reads it
+    dpxSayiSatiriKoy(fiyatAlani, p.fiyat, fiyatKurali);
+    auto *desiAlani = new DpxAlan(QStringLiteral("Desi"), false, p.desi);
+    dpxSayiSatiriKoy(desiAlani, p.desi, idfDesiKurali());
+    auto *teslimAlani = new DpxAlan(QStringLiteral("Kargoya veriliş (gün)"), false, p.teslim);
+    dpxSayiSatiriKoy(teslimAlani, p.teslim, idfGunKurali());
+    satir->addWidget(fiyatAlani, 2);
     satir->addWidget(new DpxAlan(QStringLiteral("KDV %"), false, p.kdv), 1);
-    satir->addWidget(new DpxAlan(QStringLiteral("Desi"), false, p.desi), 1);
-    satir->addWidget(new DpxAlan(QStringLiteral("Kargoya veriliş (gün)"), false, p.teslim), 1);
+    satir->addWidget(desiAlani, 1);
+    satir->addWidget(teslimAlani, 1);
     a->addLayout(satir);
     p.stokNotu = gri({}, p.alanlar);
     a->addWidget(p.stokNotu);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_veri.h"
 
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {
@@ -95,12 +96,40 @@ QStringList idfGorselDokun(const QStringList &secilen, const QString &adres) {
     return l;
 }
 
+DpxSayiKurali idfDesiKurali() {
+    DpxSayiKurali k = DpxSayiKurali::miktar(2, QStringLiteral("desi"));
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
+DpxSayiKurali idfGunKurali() {
+    DpxSayiKurali k = DpxSayiKurali::miktar(0, QStringLiteral("gün"), 1000);
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
+namespace {
+
+// A typed number as the body carries it: the machine form of what the reader read; the check
+// before sending refused a text that does not read.
+QString govdeSayisi(const QString &metin, const DpxSayiKurali &kural) {
+    if (const std::optional<double> d = dpxSayiOku(metin, kural))
+        return dpxSayiMetni(*d);
+    return metin.trimmed();
+}
+
+} // namespace
+
 QString idfGonderDenetle(const IdfGonderFormu &f) {
     if (f.yukleniyor || f.ozellikYukleniyor)
         return QStringLiteral("Kategori bilgileri yükleniyor; bitince tekrar deneyin.");
     const std::optional<double> fiyat = idfFiyatOku(f.fiyat);
     if (!fiyat || *fiyat <= 0)
         return QStringLiteral("Geçerli bir satış fiyatı girin.");
+    if (const std::optional<QString> h = dpxSayiHatasi(f.desi, idfDesiKurali()))
+        return QStringLiteral("Desi: ") + *h;
+    if (const std::optional<QString> h = dpxSayiHatasi(f.teslim, idfGunKurali()))
+        return QStringLiteral("Kargoya veriliş (gün): ") + *h;
     if (!f.kategori)
         return QStringLiteral("idefix kategorisi seçin (en alt seviye).");
     // Without the category's attributes nobody can tell which are mandatory: the product would
@@ -130,8 +159,8 @@ IdfYazim idfGonderYazimi(const IdfGonderFormu &f) {
     g["kat_id"] = yazi(f.kategori ? f.kategori->first : QString());
     g["kat_isim"] = yazi(f.kategori ? f.kategori->second : QString());
     g["brand_id"] = yazi(f.marka ? f.marka->second : QString());
-    g["desi"] = yazi(f.desi.trimmed());
-    g["teslim_gun"] = yazi(f.teslim.trimmed());
+    g["desi"] = yazi(govdeSayisi(f.desi, idfDesiKurali()));
+    g["teslim_gun"] = yazi(govdeSayisi(f.teslim, idfGunKurali()));
     g["idf_attrs"] = attrs.dump();
     return {.yol = QStringLiteral("/kanal-idefix/urun/gonder"),
             .govde = std::move(g),

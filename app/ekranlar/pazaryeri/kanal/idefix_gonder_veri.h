@@ -65,6 +65,13 @@ struct IdfGonderFormu {
     bool ozellikHatali = false;
 };
 
+struct DpxSayiKurali;
+
+// The rules of the form's desi (two decimals) and of its days to the carrier (whole), the point
+// before one or two digits the decimal point as the price reads it.
+DpxSayiKurali idfDesiKurali();
+DpxSayiKurali idfGunKurali();
+
 inline const QString kIdfOzellikAlinamadi = QStringLiteral("Kategori özellikleri alınamadı");
 // The first failing check's text; empty when the form may go.
 QString idfGonderDenetle(const IdfGonderFormu &f);
