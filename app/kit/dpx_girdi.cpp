@@ -42,6 +42,8 @@ class SayiSuzgeci : public QValidator {
 public:
     SayiSuzgeci(bool eksiGecer, QObject *ust) : QValidator(ust), eksiGecer_(eksiGecer) {}
 
+    void eksiyiGecir() { eksiGecer_ = true; }
+
     State validate(QString &metin, int &konum) const override {
         QString temiz;
         temiz.reserve(metin.size());
@@ -137,6 +139,11 @@ void DpxGirdi::setMetin(const QString &metin) {
     if (suzgec_)
         alan_->setValidator(suzgec_);
     bildirilen_ = metin;
+}
+
+void DpxGirdi::eksiyiGecir() {
+    if (suzgec_)
+        static_cast<SayiSuzgeci *>(suzgec_)->eksiyiGecir();
 }
 
 void DpxGirdi::setIpucu(const QString &ipucu) {

@@ -54,6 +54,9 @@ public:
     void setMetin(const QString &metin);
     void setIpucu(const QString &ipucu);
     void setSaltOkunur(bool saltOkunur);
+    // A numeric field lets "-" through from now on, for a reader that refuses it in words (the
+    // reader's line under the field) rather than have the key vanish.
+    void eksiyiGecir();
     bool saltOkunur() const { return saltOkunur_; }
     void setDegisti(std::function<void(const QString &)> degisti) { degisti_ = std::move(degisti); }
     // An empty function removes the Enter handling: Enter then goes on to the parent (a dialog's

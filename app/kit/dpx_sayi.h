@@ -70,8 +70,9 @@ struct DpxSayiOkumasi {
 // The one reader of typed numbers. Spaces at both ends are dropped; then an optional "-", digits
 // with "." between groups of three and at most one ",". "2.000" and "2.000,00" are 2000, "12,5"
 // is 12,5; "1,234,56", a second comma, a letter, a misplaced point or more decimals than the rule
-// allows are refused with a sentence that quotes the text; a value outside the rule's range is
-// refused with the range.
+// allows are refused with a sentence that quotes the text; a "-" where the rule takes no negative
+// value is refused as such; a value outside the rule's range is refused with the range (a range of
+// money in two decimals).
 DpxSayiOkumasi dpxSayiCoz(const QString &metin, const DpxSayiKurali &kural = {});
 // The value when the text reads as one, else none (empty, refused or ambiguous).
 std::optional<double> dpxSayiOku(const QString &metin, const DpxSayiKurali &kural = {});

@@ -84,9 +84,24 @@ bool aralikta(double d, const DpxSayiKurali &k) {
     return d >= k.enAz && (k.enCokDahil ? d <= k.enCok : d < k.enCok);
 }
 
+bool paraBirimiMi(const QString &birim) {
+    static const QStringList kParalar{QStringLiteral("₺"), QStringLiteral("$"), QStringLiteral("€"),
+                                      QStringLiteral("£"), QStringLiteral("TL")};
+    return kParalar.contains(birim);
+}
+
 QString aralikHatasi(const QString &metin, const DpxSayiKurali &k) {
-    return tirnakli(metin) + QStringLiteral(" kabul edilmez: ") + dpxSayiGoster(k.enAz, k) +
-           QStringLiteral(" ile ") + dpxSayiGoster(enBuyuk(k), k) + QStringLiteral(" arasında olmalı.");
+    // A range of money is written as money is, in kuruş: a price rule that keeps four decimals
+    // still says "999.999.999.999,99 ₺", not a top of ",9999" nobody types.
+    DpxSayiKurali gosterim = k;
+    double ust = enBuyuk(k);
+    if (paraBirimiMi(k.birim) && k.ondalik > 2) {
+        gosterim.ondalik = 2;
+        gosterim.sabitOndalik = true;
+        ust = k.enCokDahil ? k.enCok : k.enCok - 0.01;
+    }
+    return tirnakli(metin) + QStringLiteral(" kabul edilmez: ") + dpxSayiGoster(k.enAz, gosterim) +
+           QStringLiteral(" ile ") + dpxSayiGoster(ust, gosterim) + QStringLiteral(" arasında olmalı.");
 }
 
 QString ondalikHatasi(const QString &metin, int ondalik) {
@@ -176,6 +191,10 @@ DpxSayiOkumasi dpxSayiCoz(const QString &metin, const DpxSayiKurali &kural) {
                 tirnakli(o.metin) +
                     QStringLiteral(" okunamadı: yalnız rakam, binlik için nokta, ondalık için virgül yazın") +
                     ornek);
+    // A field that takes no negative value says so at the "-" itself, before any digit follows.
+    if (eksi && kural.enAz >= 0)
+        return hatali(o,
+                      tirnakli(o.metin) + QStringLiteral(" kabul edilmez: bu alana eksi değer yazılamaz."));
     if (QString(govde).remove(u'.').remove(u',').isEmpty())
         return hatali(o, tirnakli(o.metin) + QStringLiteral(" okunamadı: rakam yok") + ornek);
     if (govde.count(u',') > 1)

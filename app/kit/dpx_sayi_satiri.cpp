@@ -25,8 +25,13 @@ DpxSayiSatiri::DpxSayiSatiri(QLineEdit *alan, DpxSayiKurali kural, QWidget *ust)
         if (tamam && sira >= 0 && sira < s.size())
             sec(s.at(sira));
     });
-    if (alan_)
+    if (alan_) {
         connect(alan_, &QLineEdit::textChanged, this, [this] { ciz(); });
+        // The line says why a "-" is refused; a field that dropped the key would turn "-5" into a
+        // silent 5.
+        if (auto *girdi = qobject_cast<DpxGirdi *>(alan_->parentWidget()))
+            girdi->eksiyiGecir();
+    }
     ciz();
 }
 

@@ -16,7 +16,8 @@ class DpxGirdi;
 // 2.000,00 ₺"), the refusal of a text that does not read, or the question of an ambiguous one
 // ("12.50") with its readings to choose. It follows every change of the field's text, typed or
 // set, and reads it by the one reader of the kit. An empty field keeps the line's room, so the
-// first key typed moves nothing under it.
+// first key typed moves nothing under it. A kit field (DpxGirdi) under a line keeps a typed "-",
+// which the line then refuses in words where the rule takes no negative value.
 class DpxSayiSatiri : public QLabel {
     Q_OBJECT
 public:

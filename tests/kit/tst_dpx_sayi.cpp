@@ -1,3 +1,4 @@
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_sayi_satiri.h"
 #include "tests/destek/meta_tipleri.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void goster_data();
     void goster();
     void satir();
+    void eksiSatirda_data();
+    void eksiSatirda();
 };
 
 void TstDpxSayi::yazVeGoster_data() {
@@ -188,6 +191,8 @@ DpxSayiKurali kuralAdi(const QString &ad) {
         k.fazlaOndalik = DpxFazlaOndalik::sifirsa;
         return k;
     }
+    if (ad == u"fiyat4")
+        return DpxSayiKurali::miktar(4, QStringLiteral("₺"));
     DpxSayiKurali k;
     if (ad == u"yuvarla" || ad == u"yuvarla eksi") {
         k.nokta = DpxNokta::ondalik;
@@ -208,8 +213,8 @@ DpxSayiKurali kuralAdi(const QString &ad) {
 } // namespace
 
 void TstDpxSayi::coz_data() {
-    QTest::addColumn<QString>("kural"); // "para" (the default), "oran", "kg", "adet", "gun", "ondalik",
-                                        // "binlik", "eksi", "yuvarla", "yuvarla eksi"
+    QTest::addColumn<QString>("kural"); // "para" (the default), "oran", "kg", "adet", "gun", "fiyat4",
+                                        // "ondalik", "binlik", "eksi", "yuvarla", "yuvarla eksi"
     QTest::addColumn<QString>("metin");
     QTest::addColumn<int>("durum");
     QTest::addColumn<double>("deger");                    // tamam
@@ -257,13 +262,21 @@ void TstDpxSayi::coz_data() {
     red("point and four digits", "para", "12.3456", QStringLiteral("binlik noktalarının"));
     red("a group of zero", "kg", "0.125", QStringLiteral("“0.125” okunamadı"));
     red("groups before a comma", "para", "12.34,5", QStringLiteral("binlik noktalarının"));
-    red("signs only", "para", "-", QStringLiteral("“-” okunamadı: rakam yok"));
+    red("signs only", "eksi", "-", QStringLiteral("“-” okunamadı: rakam yok"));
+    red("a minus alone where none is taken", "para", "-",
+        QStringLiteral("“-” kabul edilmez: bu alana eksi değer yazılamaz."));
     red("a separator alone", "para", ",", QStringLiteral("rakam yok"));
     red("a discount of 150 %", "oran", "150",
         QStringLiteral("“150” kabul edilmez: %0 ile %100 arasında olmalı."));
-    red("negative money", "para", "-5",
-        QStringLiteral("“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında"));
+    red("negative money", "para", "-5", QStringLiteral("“-5” kabul edilmez: bu alana eksi değer yazılamaz."));
+    red("a negative weight", "kg", "-1,5", QStringLiteral("“-1,5” kabul edilmez: bu alana eksi değer"));
+    red("below the range of a signed field", "eksi", "-1.000.000.000.001",
+        QStringLiteral("“-1.000.000.000.001” kabul edilmez: -1.000.000.000.000,00 ₺ ile"));
     red("10^12 and more", "para", "1.000.000.000.000", QStringLiteral("999.999.999.999,99 ₺ arasında"));
+    // A price kept to four decimals still names its range in kuruş; a weight keeps its own.
+    red("range of a four-decimal price", "fiyat4", "99999999999999",
+        QStringLiteral("“99999999999999” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı."));
+    red("range of a weight", "kg", "99999999999999", QStringLiteral("0 kg ile 999.999.999.999,999 kg"));
     red("23 digits", "para", "12345678901234567890123", QStringLiteral("kabul edilmez"));
 
     // "12.50": asked, or read as the field has always read it.
@@ -385,6 +398,9 @@ void TstDpxSayi::satir() {
     QCOMPARE(duyulan, QStringList{QStringLiteral("1250")});
     QCOMPARE(satir.satir(), QStringLiteral("Kaydedilecek: 1.250,00 ₺"));
 
+    alan.setText(QStringLiteral("-5"));
+    QCOMPARE(satir.satir(), QStringLiteral("“-5” kabul edilmez: bu alana eksi değer yazılamaz."));
+
     satir.kuralAyarla(DpxSayiKurali::oran());
     alan.setText(QStringLiteral("12"));
     satir.onEkAyarla(QStringLiteral("= "));
@@ -392,6 +408,38 @@ void TstDpxSayi::satir() {
     QVERIFY(satir.satir().isEmpty());
     alan.setText(QStringLiteral("12,5"));
     QCOMPARE(satir.satir(), QStringLiteral("= %12,5"));
+}
+
+// A kit field under the reader's line keeps a typed "-": the line refuses it in words and the
+// text never reads as the positive value; a field that takes negatives reads it.
+void TstDpxSayi::eksiSatirda_data() {
+    QTest::addColumn<QString>("kural");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("gorulen");
+    QTest::addColumn<std::optional<double>>("okunan");
+    QTest::newRow("money") << "para"
+                           << "-5" << QStringLiteral("“-5” kabul edilmez: bu alana eksi değer yazılamaz.")
+                           << std::optional<double>();
+    QTest::newRow("the minus alone") << "kg"
+                                     << "-"
+                                     << QStringLiteral("“-” kabul edilmez: bu alana eksi değer yazılamaz.")
+                                     << std::optional<double>();
+    QTest::newRow("a signed field") << "eksi"
+                                    << "-5" << QStringLiteral("Kaydedilecek: -5,00 ₺")
+                                    << std::optional<double>(-5);
+}
+
+void TstDpxSayi::eksiSatirda() {
+    QFETCH(QString, kural);
+    QFETCH(QString, yazilan);
+    QFETCH(QString, gorulen);
+    QFETCH(std::optional<double>, okunan);
+    DpxGirdi girdi({.sayisal = true});
+    DpxSayiSatiri satir(girdi.alan(), kuralAdi(kural));
+    QTest::keyClicks(girdi.alan(), yazilan);
+    QCOMPARE(girdi.metin(), yazilan);
+    QCOMPARE(satir.satir(), gorulen);
+    QCOMPARE(satir.okuma().sayi(), okunan);
 }
 
 } // namespace tst_dpx_sayi

@@ -39,6 +39,14 @@ double fatSayi(const QString &metin) {
     return dpxSayiOku(metin, DpxSayiKurali::miktar(4)).value_or(0);
 }
 
+DpxSayiKurali fatMiktarKurali() {
+    return DpxSayiKurali::miktar(4);
+}
+
+DpxSayiKurali fatFiyatKurali() {
+    return DpxSayiKurali::miktar(4, QStringLiteral("₺"));
+}
+
 const QStringList &fatBirimKodlari() {
     static const QStringList k{QStringLiteral("ADET"), QStringLiteral("KG"),   QStringLiteral("GR"),
                                QStringLiteral("LT"),   QStringLiteral("MT"),   QStringLiteral("M2"),
@@ -57,6 +65,14 @@ double FatKalemGirdisi::tahmin() const {
     return fatSayi(miktar) * fatSayi(fiyat) * (1 + kdv / 100.0);
 }
 
+std::optional<QString> FatKalemGirdisi::okumaHatasi() const {
+    if (const std::optional<QString> h = dpxSayiHatasi(miktar, fatMiktarKurali()))
+        return QStringLiteral("miktar ") + *h;
+    if (const std::optional<QString> h = dpxSayiHatasi(fiyat, fatFiyatKurali()))
+        return QStringLiteral("birim fiyat ") + *h;
+    return std::nullopt;
+}
+
 QString FatFaturaGirdisi::vknRakamlari() const {
     QString r;
     for (const QChar c : vkn)
@@ -70,6 +86,19 @@ double FatFaturaGirdisi::tahminiToplam() const {
     for (const FatKalemGirdisi &k : kalemler)
         t += k.tahmin();
     return t;
+}
+
+std::optional<QString> FatFaturaGirdisi::hatasi() const {
+    const InvoiceDraft t = taslak();
+    if (std::optional<QString> h = fatAliciHatasi(t, kurumsal()))
+        return h;
+    // A refused text reads as 0: its line is named with the reader's reason, not the draft's
+    // sentence about a value of 0, which would blame a number the user never typed.
+    for (const FatKalemGirdisi &k : kalemler)
+        if (!k.ad.trimmed().isEmpty())
+            if (const std::optional<QString> h = k.okumaHatasi())
+                return k.ad.trimmed() + QStringLiteral(": ") + *h;
+    return fatTaslakHatasi(t, kurumsal());
 }
 
 InvoiceDraft FatFaturaGirdisi::taslak() const {
@@ -96,7 +125,7 @@ InvoiceDraft FatFaturaGirdisi::taslak() const {
     return d;
 }
 
-std::optional<QString> fatTaslakHatasi(const InvoiceDraft &t, bool kurumsal) {
+std::optional<QString> fatAliciHatasi(const InvoiceDraft &t, bool kurumsal) {
     if (t.taxId.size() != 10 && t.taxId.size() != 11)
         return QStringLiteral("VKN 10, TCKN 11 hane olmalı.");
     if (t.title.isEmpty())
@@ -105,6 +134,12 @@ std::optional<QString> fatTaslakHatasi(const InvoiceDraft &t, bool kurumsal) {
         return QStringLiteral("Kurumsal faturada vergi dairesi zorunlu.");
     if (t.city.isEmpty() || t.district.isEmpty())
         return QStringLiteral("İl ve ilçe zorunlu.");
+    return std::nullopt;
+}
+
+std::optional<QString> fatTaslakHatasi(const InvoiceDraft &t, bool kurumsal) {
+    if (std::optional<QString> h = fatAliciHatasi(t, kurumsal))
+        return h;
     if (t.lines.isEmpty())
         return QStringLiteral("En az bir kalem girin.");
     for (const InvoiceLineInput &l : t.lines)

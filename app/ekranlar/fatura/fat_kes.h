@@ -9,6 +9,7 @@
 // same draft, token and id: the server recognises the repetition and answers the first result.
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/features/faturalar/invoice_draft.h"
 
 #include <QDate>
@@ -30,6 +31,10 @@ struct HttpYanit;
 // A typed quantity or price by the kit's one reader, four decimals: "1.234,5" → 1234.5, "1.250"
 // → 1250; a text it refuses or asks about gives 0, which the draft's check refuses.
 double fatSayi(const QString &metin);
+// The rules the line's fields are read and explained by (the reader's line under each): the
+// quantity with four decimals, the unit price as lira with four.
+DpxSayiKurali fatMiktarKurali();
+DpxSayiKurali fatFiyatKurali();
 
 // The unit codes and VAT rates the form offers, in order.
 const QStringList &fatBirimKodlari();
@@ -44,6 +49,9 @@ struct FatKalemGirdisi {
 
     // fatSayi(miktar) × fatSayi(fiyat) × (1 + kdv / 100).
     double tahmin() const;
+    // Why the typed quantity or unit price does not read ("birim fiyat “12.50” iki türlü
+    // okunabilir: …"); none when both read or are empty.
+    std::optional<QString> okumaHatasi() const;
 };
 
 struct FatFaturaGirdisi {
@@ -55,13 +63,17 @@ struct FatFaturaGirdisi {
     QString vknRakamlari() const;
     bool kurumsal() const { return vknRakamlari().size() == 10; }
     double tahminiToplam() const;
+    // The first failed rule's message: the recipient's, then the first named line whose typed
+    // quantity or price does not read (named with the reader's reason), then the draft's.
+    std::optional<QString> hatasi() const;
     // The draft: the digits, the trimmed texts, the date as YYYY-MM-DD and the lines whose name
     // is not blank, in order.
     InvoiceDraft taslak() const;
 };
 
-// The first failed rule's message, or none.
+// The first failed rule's message, or none: the recipient's (fatAliciHatasi), then the lines'.
 std::optional<QString> fatTaslakHatasi(const InvoiceDraft &taslak, bool kurumsal);
+std::optional<QString> fatAliciHatasi(const InvoiceDraft &taslak, bool kurumsal);
 
 // What one issue request came to.
 struct FatKesSonucu {

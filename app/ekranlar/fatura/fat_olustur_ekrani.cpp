@@ -22,6 +22,7 @@
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/api/api_hatasi.h"
@@ -42,6 +43,20 @@ namespace tarvix {
 using namespace Tema::Palet;
 
 namespace {
+
+// Beside the captioned fields of a line, level with their inputs: the reader's lines under the
+// number inputs may grow the row, and what stands beside them stays where the inputs are.
+QWidget *alanHizasinda(QWidget *w, const DpxAlan *komsu, const QWidget *girdi, Qt::Alignment yatay,
+                       QWidget *ust) {
+    auto *kutu = new QWidget(ust);
+    auto *d = new QVBoxLayout(kutu);
+    const int bosluk = std::max(0, (girdi->sizeHint().height() - w->sizeHint().height()) / 2);
+    d->setContentsMargins(0, komsu->etiket()->sizeHint().height() + bosluk, 0, 0);
+    d->setSpacing(0);
+    d->addWidget(w, 0, yatay);
+    d->addStretch(1);
+    return kutu;
+}
 
 // A kept draft's number back in its field: a decimal comma as the user types it, every digit the
 // draft had (the same draft must make the same body again, or its request id would change).
@@ -380,7 +395,7 @@ void FatOlusturEkrani::girdiDegisti() {
         return;
     if (hataKaynagi_ == HataKaynagi::taslak) {
         const FatFaturaGirdisi g = girdi();
-        hataYaz(fatTaslakHatasi(g.taslak(), g.kurumsal()).value_or(QString()), HataKaynagi::taslak);
+        hataYaz(g.hatasi().value_or(QString()), HataKaynagi::taslak);
     } else if (hataKaynagi_ == HataKaynagi::sorgu) {
         const qsizetype n = girdi().vknRakamlari().size();
         if (n == 10 || n == 11)
@@ -437,6 +452,9 @@ void FatOlusturEkrani::kalemleriKur() {
                     return;
                 ben->kalemler_[i].*alan = m;
                 ben->tahminleriYaz();
+                // The field's own change signal came before this edit reached the line: the
+                // form's error is read again with the line as it now stands.
+                ben->girdiDegisti();
             };
         };
         auto *ad = new DpxGirdi({.metin = k.ad, .degisti = yaz(&FatKalemGirdisi::ad)});
@@ -486,13 +504,21 @@ void FatOlusturEkrani::kalemleriKur() {
         auto *g = new QGridLayout(satir);
         g->setContentsMargins(0, 0, 0, 0);
         g->setHorizontalSpacing(10);
-        g->addWidget(new DpxAlan(QStringLiteral("Ürün / hizmet"), false, ad), 0, 0);
-        g->addWidget(new DpxAlan(QStringLiteral("Miktar"), false, miktar), 0, 1);
-        g->addWidget(new DpxAlan(QStringLiteral("Birim"), false, birim), 0, 2);
-        g->addWidget(new DpxAlan(QStringLiteral("Birim fiyat"), false, fiyat), 0, 3);
-        g->addWidget(new DpxAlan(QStringLiteral("KDV"), false, kdv), 0, 4);
-        g->addWidget(tahmin, 0, 5, Qt::AlignBottom);
-        g->addWidget(sil, 0, 6, Qt::AlignBottom);
+        // The quantity and the price each with the reader's line under them: what the text reads
+        // as, or why it does not, quoting it.
+        auto *miktarAlani = new DpxAlan(QStringLiteral("Miktar"), false, miktar);
+        dpxSayiSatiriKoy(miktarAlani, miktar, fatMiktarKurali())
+            ->setObjectName(QStringLiteral("fo-miktar-satiri-%1").arg(i));
+        auto *fiyatAlani = new DpxAlan(QStringLiteral("Birim fiyat"), false, fiyat);
+        dpxSayiSatiriKoy(fiyatAlani, fiyat, fatFiyatKurali())
+            ->setObjectName(QStringLiteral("fo-fiyat-satiri-%1").arg(i));
+        g->addWidget(new DpxAlan(QStringLiteral("Ürün / hizmet"), false, ad), 0, 0, Qt::AlignTop);
+        g->addWidget(miktarAlani, 0, 1, Qt::AlignTop);
+        g->addWidget(new DpxAlan(QStringLiteral("Birim"), false, birim), 0, 2, Qt::AlignTop);
+        g->addWidget(fiyatAlani, 0, 3, Qt::AlignTop);
+        g->addWidget(new DpxAlan(QStringLiteral("KDV"), false, kdv), 0, 4, Qt::AlignTop);
+        g->addWidget(alanHizasinda(tahmin, fiyatAlani, fiyat, {}, satir), 0, 5);
+        g->addWidget(alanHizasinda(sil, fiyatAlani, fiyat, Qt::AlignLeft, satir), 0, 6);
         g->setColumnStretch(0, 4);
         g->setColumnStretch(1, 1);
         g->setColumnStretch(2, 1);
@@ -505,12 +531,20 @@ void FatOlusturEkrani::kalemleriKur() {
 }
 
 void FatOlusturEkrani::tahminleriYaz() {
-    for (int i = 0; i < tahminler_.size() && i < kalemler_.size(); ++i)
-        tahminler_[i]->setText(azPara(kalemler_.at(i).tahmin()));
+    // A line whose text does not read has no amount yet: "0,00 ₺" would be a wrong result shown,
+    // the reason stands under its field.
+    const QString yok = QStringLiteral("—");
+    bool okunmayan = false;
+    for (int i = 0; i < tahminler_.size() && i < kalemler_.size(); ++i) {
+        const FatKalemGirdisi &k = kalemler_.at(i);
+        const bool okunur = !k.okumaHatasi();
+        okunmayan = okunmayan || !okunur;
+        tahminler_[i]->setText(okunur ? azPara(k.tahmin()) : yok);
+    }
     double toplam = 0;
     for (const FatKalemGirdisi &k : kalemler_)
         toplam += k.tahmin();
-    toplam_->setText(QStringLiteral("Tahmini toplam: ") + azPara(toplam));
+    toplam_->setText(QStringLiteral("Tahmini toplam: ") + (okunmayan ? yok : azPara(toplam)));
 }
 
 void FatOlusturEkrani::keyPressEvent(QKeyEvent *olay) {
@@ -576,7 +610,7 @@ QCoro::Task<> FatOlusturEkrani::onizle() {
             mesgulAyarla(false);
         co_return;
     }
-    if (const std::optional<QString> hata = fatTaslakHatasi(taslak, g.kurumsal())) {
+    if (const std::optional<QString> hata = g.hatasi()) {
         hataYaz(*hata, HataKaynagi::taslak);
         co_return;
     }

@@ -10,6 +10,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/mesaj_kutusu.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +65,12 @@ public:
             girdi_->alan()->selectAll();
         }
         d->addWidget(girdi_);
+        // The reader's line: what the text reads as, the readings of an ambiguous one to choose
+        // ("12.50" kg), or why it is refused, quoting it ("-" included: the field keeps it).
+        satir_ = new DpxSayiSatiri(girdi_->alan(), kural(), this);
+        satir_->setObjectName(QStringLiteral("ks-sayi-satiri"));
+        satir_->onEkAyarla(QStringLiteral("Okunan: "));
+        d->addWidget(satir_);
         ilkOdak(girdi_->alan());
         hata_ = ksHataSatiri(this);
         d->addSpacing(6);
@@ -105,26 +112,30 @@ public:
 private:
     // The kit's reader with the answer's decimals: "1.500" is fifteen hundred, so a weight has a
     // range of its own (below a tonne) unless the caller gives a limit (said by hataMetni), and
-    // "1.500" kg is refused with it rather than taken as 1500 kg.
+    // "1.500" kg is refused with it rather than taken as 1500 kg. A weight's "12.50" is asked, as
+    // in every other number field: 12,5 kg is the reading that fits.
     // A start value above a tonne keeps its own limit, so that it goes unchanged.
     DpxSayiKurali kural() const {
         const bool agirlik = ondalik_ >= 3 && !ayar_.enFazla;
-        return ksSayiKurali(ondalik_, birim_,
-                            agirlik ? std::optional<double>(std::max(999.999, ayar_.baslangic.value_or(0)))
-                                    : std::nullopt);
+        DpxSayiKurali k = ksSayiKurali(
+            ondalik_, birim_,
+            agirlik ? std::optional<double>(std::max(999.999, ayar_.baslangic.value_or(0))) : std::nullopt);
+        if (ondalik_ >= 3)
+            k.nokta = DpxNokta::sor;
+        return k;
     }
 
     void onayla() {
-        // A minus is said by hataMetni; any other refusal in the reader's own words.
-        DpxSayiKurali eksiyle = kural();
-        eksiyle.enAz = -1e12;
-        const std::optional<double> eksi = ksSayiOku(girdi_->metin(), eksiyle);
-        const std::optional<double> deger = eksi && *eksi < 0 ? eksi : ksSayiOku(girdi_->metin(), kural());
-        const QString hata =
-            eksi && *eksi < 0
-                ? hataMetni(deger, birim_, ondalik_, ayar_)
-                : ksSayiHatasi(girdi_->metin(), kural()).value_or(hataMetni(deger, birim_, ondalik_, ayar_));
-        if (!hata.isEmpty()) {
+        // A text the reader refuses or asks about is said on the line under the field already;
+        // the box's own message is for what the question adds (zero, the limit, nothing typed).
+        const DpxSayiOkumasi okuma = satir_->okuma();
+        if (okuma.durum == DpxSayiOkumasi::Durum::hatali || okuma.durum == DpxSayiOkumasi::Durum::belirsiz) {
+            ksHataGoster(hata_, {});
+            girdi_->alan()->setFocus();
+            return;
+        }
+        const std::optional<double> deger = okuma.sayi();
+        if (const QString hata = hataMetni(deger, birim_, ondalik_, ayar_); !hata.isEmpty()) {
             ksHataGoster(hata_, hata);
             return;
         }
@@ -135,6 +146,7 @@ private:
     int ondalik_;
     KsSayiAyari ayar_;
     DpxGirdi *girdi_ = nullptr;
+    DpxSayiSatiri *satir_ = nullptr;
     QLabel *hata_ = nullptr;
 };
 

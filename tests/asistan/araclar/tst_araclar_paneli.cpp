@@ -147,7 +147,10 @@ private Q_SLOTS:
         AracSayi ham({.metin = QString(), .ham = true});
         QTest::keyClicks(kit.girdi()->alan(), QStringLiteral("-1a2"));
         QTest::keyClicks(ham.girdi()->alan(), QStringLiteral("-1e2"));
-        QCOMPARE(kit.metin(), QStringLiteral("12"));
+        // The kit field drops the letter and keeps the minus, which its line refuses in words.
+        QCOMPARE(kit.metin(), QStringLiteral("-12"));
+        QCOMPARE(kit.okunanSatir(), QStringLiteral("“-12” kabul edilmez: bu alana eksi değer yazılamaz."));
+        QVERIFY(!kit.okunur());
         QCOMPARE(ham.metin(), QStringLiteral("-1e2"));
         // A separator shows what the text is read as; a refused text says why, in the field's line.
         yaz(&kit, QStringLiteral("1.234"));

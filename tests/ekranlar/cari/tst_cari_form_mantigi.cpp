@@ -351,9 +351,9 @@ private Q_SLOTS:
         QTest::newRow("iskonto 100,01") << false << "sabit_iskonto"
                                         << "100,01"
                                         << "sabit_iskonto=“100,01”" + iskontoH;
-        QTest::newRow("iskonto -1") << false << "sabit_iskonto"
-                                    << "-1"
-                                    << "sabit_iskonto=“-1”" + iskontoH;
+        QTest::newRow("iskonto -1")
+            << false << "sabit_iskonto"
+            << "-1" << QStringLiteral("sabit_iskonto=“-1” kabul edilmez: bu alana eksi değer yazılamaz.");
         QTest::newRow("iskonto harf")
             << false << "sabit_iskonto"
             << "%5"

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/core/api/http_client.h"
@@ -299,6 +300,75 @@ private Q_SLOTS:
             QCOMPARE(t.taxId, QStringLiteral("12345678901"));
             QCOMPARE(t.invoiceDate, QStringLiteral("2026-12-19"));
         }
+    }
+
+    // A line's quantity or unit price that does not read says why beside its field, quoting the
+    // text; the line shows no amount instead of "0,00 ₺"; "Önizle" names the line and the reason
+    // and sends nothing. Mending the text brings the amount back.
+    void satirReddi_data() {
+        QTest::addColumn<QString>("alan"); // "fiyat" or "miktar"
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("satir"); // the line beside the field
+        QTest::addColumn<QList<double>>("secenekler");
+        QTest::newRow("12.50") << "fiyat"
+                               << "12.50"
+                               << "“12.50” iki türlü okunabilir, seçin: 12,5 ₺ ya da 1.250 ₺"
+                               << QList<double>{12.5, 1250};
+        QTest::newRow("1,234,56") << "fiyat"
+                                  << "1,234,56"
+                                  << "“1,234,56” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50)."
+                                  << QList<double>{};
+        QTest::newRow("99999999999999")
+            << "fiyat"
+            << "99999999999999"
+            << "“99999999999999” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı."
+            << QList<double>{};
+        QTest::newRow("eksi fiyat") << "fiyat"
+                                    << "-5"
+                                    << "“-5” kabul edilmez: bu alana eksi değer yazılamaz."
+                                    << QList<double>{};
+        QTest::newRow("iki noktalı miktar") << "miktar"
+                                            << "1.2.3"
+                                            << "“1.2.3” okunamadı: binlik noktalarının arasında üçer rakam "
+                                               "olur, ondalık için virgül yazın (ör. "
+                                               "1.250,50)."
+                                            << QList<double>{};
+    }
+    void satirReddi() {
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(QString, satir);
+        QFETCH(QList<double>, secenekler);
+        Betik b;
+        b.doldur();
+        // Typed key by key: a "-" reaches the field and its line.
+        DpxGirdi *g = b.e.girdi(QStringLiteral("fo-%1-0").arg(alan));
+        g->alan()->clear();
+        QTest::keyClicks(g->alan(), metin);
+        QCOMPARE(g->metin(), metin);
+        auto *okuma = b.ekran->findChild<DpxSayiSatiri *>(QStringLiteral("fo-%1-satiri-0").arg(alan));
+        QVERIFY(okuma);
+        QCOMPARE(okuma->satir(), satir);
+        QVERIFY(okuma->isVisible());
+        QCOMPARE(okuma->secenekler(), secenekler);
+        QVERIFY(b.ekran->findChild<QLabel *>(QStringLiteral("fo-toplam"))->text().endsWith(u'—'));
+
+        bekle(b.ekran->onizle());
+        const QString ad = alan == u"fiyat" ? QStringLiteral("birim fiyat ") : QStringLiteral("miktar ");
+        const DpxSayiKurali kural = alan == u"fiyat" ? fatFiyatKurali() : fatMiktarKurali();
+        QCOMPARE(b.ekran->hataMetni(),
+                 QStringLiteral("Koli: ") + ad + dpxSayiHatasi(metin, kural).value_or(QString()));
+        QVERIFY(b.ekran->hataMetni().contains(QStringLiteral("“") + metin + QStringLiteral("”")));
+        QCOMPARE(b.sunucu.istekSayisi(), 0);
+
+        // A choice (or a mended text) reads, and the line's error goes with it.
+        if (!secenekler.isEmpty())
+            okuma->sec(secenekler.first());
+        else
+            b.yaz(QStringLiteral("fo-%1-0").arg(alan), QStringLiteral("3"));
+        QVERIFY(okuma->okuma().tamam());
+        QVERIFY2(b.ekran->hataMetni().isEmpty(), qPrintable(b.ekran->hataMetni()));
+        QVERIFY(!b.ekran->findChild<QLabel *>(QStringLiteral("fo-toplam"))->text().endsWith(u'—'));
     }
 
     // The captions follow the tax number; checks stop before any request; a preview whose lines do

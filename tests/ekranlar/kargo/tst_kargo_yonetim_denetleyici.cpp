@@ -143,8 +143,8 @@ private Q_SLOTS:
         QTest::newRow("binlik ve virgül") << "1.250,5"
                                           << "1.250,50 ₺" << false << true << 1250.5;
         QTest::newRow("eksi") << "-5"
-                              << "“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı."
-                              << false << true << -1.0;
+                              << "“-5” kabul edilmez: bu alana eksi değer yazılamaz." << false << true
+                              << -1.0;
         QTest::newRow("iki virgül") << "1,2,3"
                                     << "“1,2,3” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50)."
                                     << false << true << -1.0;

@@ -151,7 +151,7 @@ private Q_SLOTS:
         QTest::newRow("eksi sayım") << "-5"
                                     << ""
                                     << ""
-                                    << "“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı.";
+                                    << "“-5” kabul edilmez: bu alana eksi değer yazılamaz.";
         QTest::newRow("boş sayım") << ""
                                    << ""
                                    << ""

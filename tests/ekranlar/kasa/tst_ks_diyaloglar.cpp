@@ -4,6 +4,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "tests/destek/bekle.h"
 
 #include <QLabel>
@@ -42,6 +43,19 @@ QString hataMetni(QWidget *pencere) {
     return h && h->isVisible() ? h->text() : QString();
 }
 
+// What the box says against the answer: its own message, else the reader's line under the field
+// when that refuses the text or asks about it.
+QString reddi(QWidget *pencere) {
+    if (const QString h = hataMetni(pencere); !h.isEmpty())
+        return h;
+    auto *s = parca<DpxSayiSatiri>(pencere, QStringLiteral("ks-sayi-satiri"));
+    if (!s || !s->isVisible())
+        return {};
+    const DpxSayiOkumasi::Durum d = s->okuma().durum;
+    return d == DpxSayiOkumasi::Durum::hatali || d == DpxSayiOkumasi::Durum::belirsiz ? s->satir()
+                                                                                      : QString();
+}
+
 QList<KasaUrun> urunler(int adet) {
     QList<KasaUrun> liste;
     for (int i = 1; i <= adet; ++i) {
@@ -70,6 +84,8 @@ private Q_SLOTS:
     void sayiSor();
     void sayiSorBaslangic_data();
     void sayiSorBaslangic();
+    void agirlikSecimi_data();
+    void agirlikSecimi();
     void onayBekcisi_data();
     void onayBekcisi();
     void onayGorunumu();
@@ -192,7 +208,16 @@ void TstKsDiyaloglar::sayiSor_data() {
     QTest::newRow("400 hane") << 0 << "Adet" << false << 0.0 << QString(400, QLatin1Char('9')) << 0.0
                               << "“" + QString(400, QLatin1Char('9')) +
                                      "” kabul edilmez: 0 Adet ile 999.999.999.999 Adet arasında olmalı.";
-    QTest::newRow("harfler girmez") << 0 << "Adet" << false << 0.0 << "a-5" << 5.0 << "";
+    // The minus stays in the field and is refused in words: never taken as 5.
+    QTest::newRow("harfler girmez, eksi kalır") << 0 << "Adet" << false << 0.0 << "a-5" << 0.0
+                                                << "“-5” kabul edilmez: bu alana eksi değer yazılamaz.";
+    QTest::newRow("eksi ağırlık") << 3 << "kg" << false << 0.0 << "-0,5" << 0.0
+                                  << "“-0,5” kabul edilmez: bu alana eksi değer yazılamaz.";
+    // A weight's point before two digits is asked, with the readings that fit a weight.
+    QTest::newRow("ağırlık 12.50 sorulur") << 3 << "kg" << false << 0.0 << "12.50" << 0.0
+                                           << "“12.50” için ondalık virgülü kullanın ya da seçin: 12,5 kg";
+    QTest::newRow("ağırlık 1.50 iki türlü") << 3 << "kg" << false << 0.0 << "1.50" << 0.0
+                                            << "“1.50” iki türlü okunabilir, seçin: 1,5 kg ya da 150 kg";
 }
 
 void TstKsDiyaloglar::sayiSor() {
@@ -216,7 +241,9 @@ void TstKsDiyaloglar::sayiSor() {
     tus(Qt::Key_Return);
     if (!hata.isEmpty()) {
         QVERIFY(kutu(pencere_.get()));
-        QCOMPARE(hataMetni(pencere_.get()), hata);
+        QCOMPARE(reddi(pencere_.get()), hata);
+        // Said once: the reader's refusal on its line only, the question's own rules in the box's.
+        QVERIFY(hataMetni(pencere_.get()).isEmpty() || hataMetni(pencere_.get()) == hata);
         // Typing clears the message.
         QTest::keyClick(girdi->alan(), Qt::Key_1);
         QCOMPARE(hataMetni(pencere_.get()), QString());
@@ -242,8 +269,9 @@ void TstKsDiyaloglar::sayiSorBaslangic_data() {
                                                   << "" << 1500.0 << "";
     QTest::newRow("3 ondalık binliksiz gösterim") << 3 << 1500.0 << false << "1500"
                                                   << "" << 1500.0 << "";
-    QTest::newRow("eksi başlangıç değiştirilmeden") << 0 << -2.0 << true << "-2"
-                                                    << "" << 0.0 << "Değer sıfırdan küçük olamaz.";
+    QTest::newRow("eksi başlangıç değiştirilmeden")
+        << 0 << -2.0 << true << "-2"
+        << "" << 0.0 << "“-2” kabul edilmez: bu alana eksi değer yazılamaz.";
 }
 
 void TstKsDiyaloglar::sayiSorBaslangic() {
@@ -267,12 +295,40 @@ void TstKsDiyaloglar::sayiSorBaslangic() {
         QTest::keyClicks(girdi->alan(), yazilan); // replaces the selected text
     tus(Qt::Key_Return);
     if (!hata.isEmpty()) {
-        QCOMPARE(hataMetni(pencere_.get()), hata);
+        QCOMPARE(reddi(pencere_.get()), hata);
         tus(Qt::Key_Escape);
         QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>());
         return;
     }
     QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>(cevap));
+}
+
+// The weighed product's "12.50": the reader's line asks, a reading taken from it is the answer.
+void TstKsDiyaloglar::agirlikSecimi_data() {
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QList<double>>("secenekler");
+    QTest::newRow("12.50") << "12.50" << QList<double>{12.5};
+    QTest::newRow("1.50") << "1.50" << QList<double>{1.5, 150};
+}
+
+void TstKsDiyaloglar::agirlikSecimi() {
+    QFETCH(QString, yazilan);
+    QFETCH(QList<double>, secenekler);
+    auto gorev = ksSayiSor(pencere_.get(), QStringLiteral("Elma · 12,50 ₺ / kg"),
+                           QStringLiteral("Ağırlık / miktar"), QStringLiteral("kg"), 3);
+    auto *girdi = parca<DpxGirdi>(pencere_.get(), QStringLiteral("ks-sayi-girdi"));
+    auto *satir = parca<DpxSayiSatiri>(pencere_.get(), QStringLiteral("ks-sayi-satiri"));
+    QVERIFY(girdi && satir);
+    QTest::keyClicks(girdi->alan(), yazilan);
+    QVERIFY(satir->isVisible());
+    QCOMPARE(satir->secenekler(), secenekler);
+    // Enter does not take a reading of its own.
+    tus(Qt::Key_Return);
+    QVERIFY(kutu(pencere_.get()));
+    satir->sec(secenekler.first());
+    QCOMPARE(satir->satir(), QStringLiteral("Okunan: ") + dpxSayiGoster(secenekler.first(), satir->kural()));
+    tus(Qt::Key_Return);
+    QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>(secenekler.first()));
 }
 
 void TstKsDiyaloglar::onayBekcisi_data() {
@@ -481,7 +537,7 @@ void TstKsDiyaloglar::indirim() {
     QCOMPARE(yaklasikSatiri->isVisible() ? yaklasikSatiri->text() : QString(), yaklasik);
     tus(Qt::Key_Return);
     if (!hata.isEmpty()) {
-        QCOMPARE(hataMetni(pencere_.get()), hata);
+        QCOMPARE(reddi(pencere_.get()), hata);
         tus(Qt::Key_Escape);
         QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>());
         return;

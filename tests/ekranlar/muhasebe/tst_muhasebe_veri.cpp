@@ -232,7 +232,7 @@ private Q_SLOTS:
                              << "tutar=Tutar sıfırdan büyük olmalı.";
         QTest::newRow("eksi") << "kdv"
                               << "kdv_borcu" << 2025 << 0 << "-5"
-                              << "tutar=“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı.";
+                              << "tutar=“-5” kabul edilmez: bu alana eksi değer yazılamaz.";
         QTest::newRow("hepsi") << ""
                                << "" << 2101 << -1 << "x"
                                << "vergi;yil;ay;tutar";

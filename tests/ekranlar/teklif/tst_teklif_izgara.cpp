@@ -49,7 +49,7 @@ private Q_SLOTS:
         QTest::newRow("kdv aynı") << TklSutun::kdv << u << "%20"
                                   << "-";
         QTest::newRow("kdv 101") << TklSutun::kdv << u << "101"
-                                 << "!KDV %0 ile %100 arasında olmalı.";
+                                 << "!“101” kabul edilmez: KDV %0 ile %100 arasında olmalı.";
         QTest::newRow("kdv boş") << TklSutun::kdv << u << ""
                                  << R"({"kdv_orani":0.0})";
         QTest::newRow("fiyat boş") << TklSutun::fiyat << u << " "
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QTest::newRow("fiyat aynı") << TklSutun::fiyat << u << "12,5"
                                     << "-";
         QTest::newRow("fiyat eksi") << TklSutun::fiyat << u << "-1"
-                                    << "!Fiyat eksi olamaz.";
+                                    << "!“-1” kabul edilmez: fiyat eksi olamaz.";
         QTest::newRow("fiyat yazı")
             << TklSutun::fiyat << u << " abc "
             << "!“abc” okunamadı: yalnız rakam, binlik için nokta, ondalık için virgül yazın "
@@ -70,17 +70,17 @@ private Q_SLOTS:
         QTest::newRow("miktar boş") << TklSutun::miktar << u << ""
                                     << "!Miktar boş bırakılamaz.";
         QTest::newRow("miktar eksi") << TklSutun::miktar << u << "-2"
-                                     << "!Miktar eksi olamaz.";
+                                     << "!“-2” kabul edilmez: miktar eksi olamaz.";
         QTest::newRow("miktar") << TklSutun::miktar << u << "3"
                                 << R"({"miktar":3.0})";
         QTest::newRow("iskonto 100 üstü") << TklSutun::iskonto << u << "100,5"
-                                          << "!İskonto %0 ile %100 arasında olmalı.";
+                                          << "!“100,5” kabul edilmez: iskonto %0 ile %100 arasında olmalı.";
         QTest::newRow("dönem sıfır") << TklSutun::periyotAdet << h << "0"
-                                     << "!Dönem adedi sıfırdan büyük olmalı.";
+                                     << "!“0” kabul edilmez: dönem adedi sıfırdan büyük olmalı.";
         QTest::newRow("dönem boş") << TklSutun::periyotAdet << h << ""
                                    << R"({"periyot_adet":1.0})";
         QTest::newRow("maliyet eksi") << TklSutun::maliyet << u << "-3"
-                                      << "!Maliyet eksi olamaz.";
+                                      << "!“-3” kabul edilmez: maliyet eksi olamaz.";
         QTest::newRow("ad boş") << TklSutun::ad << u << "  "
                                 << "!Ad boş bırakılamaz.";
         QTest::newRow("ad 301") << TklSutun::ad << u << QString(301, QLatin1Char('a'))

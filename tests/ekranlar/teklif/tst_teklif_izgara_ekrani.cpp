@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/ekranlar/teklif/izgara/tkl_hucre_notu.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_anahtar_defteri.h"
 #include "tests/destek/auth_ortami.h"
@@ -161,7 +162,7 @@ private Q_SLOTS:
         o.yaz(QStringLiteral("-3"));
         o.tus(Qt::Key_Return);
         QVERIFY(o.izgara->duzenleniyor());
-        QCOMPARE(o.izgara->uyari(), QStringLiteral("Fiyat eksi olamaz."));
+        QCOMPARE(o.izgara->uyari(), QStringLiteral("“-3” kabul edilmez: fiyat eksi olamaz."));
         // Escape: nothing sent, the message gone.
         o.tus(Qt::Key_Escape);
         QVERIFY(!o.izgara->duzenleniyor());
@@ -178,8 +179,9 @@ private Q_SLOTS:
         o.yaz(QStringLiteral("101"));
         baska.setFocus();
         QVERIFY(kosulBekle([&] { return !o.izgara->duzenleniyor(); }, 1000));
-        QCOMPARE(o.izgara->uyari(),
-                 QStringLiteral("KDV %0 ile %100 arasında olmalı. Değişiklik geri alındı."));
+        QCOMPARE(
+            o.izgara->uyari(),
+            QStringLiteral("“101” kabul edilmez: KDV %0 ile %100 arasında olmalı. Değişiklik geri alındı."));
         QVERIFY(o.yazmalar().isEmpty());
     }
 
@@ -276,6 +278,88 @@ private Q_SLOTS:
         QTest::mouseClick(o.izgara->viewport(), Qt::LeftButton, {}, p, 100);
         QVERIFY(o.izgara->duzenleniyor());
         QCOMPARE(o.izgara->girdi()->text(), QStringLiteral("Vida"));
+    }
+
+    // A refused value keeps its cell open, sends nothing and says why where the user types: a
+    // note at the cell, quoting the text, besides the line under the grid; Escape takes both away.
+    void reddinNedeni_data() {
+        QTest::addColumn<TklSutun>("sutun");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("iskonto 150") << TklSutun::iskonto << "150"
+                                     << "“150” kabul edilmez: iskonto %0 ile %100 arasında olmalı.";
+        QTest::newRow("fiyat 2.0004850")
+            << TklSutun::fiyat << "2.0004850"
+            << "“2.0004850” kabul edilmez: virgülden sonra en çok 4 rakam yazılabilir.";
+        QTest::newRow("miktar iki virgül")
+            << TklSutun::miktar << "1,234,56"
+            << "“1,234,56” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50).";
+    }
+    void reddinNedeni() {
+        QFETCH(TklSutun, sutun);
+        QFETCH(QString, metin);
+        QFETCH(QString, neden);
+        Ortam o;
+        o.izgara->_sec(0, sutun);
+        o.yaz(metin);
+        o.tus(Qt::Key_Return);
+        QVERIFY(o.izgara->duzenleniyor());
+        QCOMPARE(o.izgara->uyari(), neden);
+        const TklHucreNotu *not_ = o.izgara->hucreNotu();
+        QVERIFY(not_->isVisible());
+        QCOMPARE(not_->metin(), neden);
+        // In sight, right under the open cell and clear of its editor.
+        const QRect hucre = o.izgara->hucreAlani(0, sutun);
+        QVERIFY(o.izgara->viewport()->rect().contains(not_->geometry()));
+        QCOMPARE(not_->geometry().top(), hucre.bottom() + 1);
+        QVERIFY(!not_->geometry().intersects(o.izgara->girdi()->geometry()));
+        QTest::qWait(50);
+        QVERIFY(o.yazmalar().isEmpty());
+        o.tus(Qt::Key_Escape);
+        QVERIFY(!not_->isVisible());
+        QVERIFY(o.izgara->uyari().isEmpty());
+    }
+
+    // Typing over a selected price cell replaces its value however the cell was reached: selected
+    // and typed on, opened by two clicks, opened by a double click (whose second event must not
+    // close the editor it just opened).
+    void ustuneYazmak_data() {
+        QTest::addColumn<int>("acilis"); // 0: selected only, 1: two clicks, 2: a double click
+        QTest::newRow("seçili hücre") << 0;
+        QTest::newRow("iki tıklama") << 1;
+        QTest::newRow("çift tıklama") << 2;
+    }
+    void ustuneYazmak() {
+        QFETCH(int, acilis);
+        Ortam o;
+        QWindow *pencere = o.izgara->windowHandle();
+        const QPoint p =
+            o.izgara->viewport()->mapTo(o.izgara.get(), o.izgara->hucreAlani(0, TklSutun::fiyat).center());
+        QTest::mouseClick(pencere, Qt::LeftButton, {}, p);
+        QCOMPARE(o.izgara->seciliSutun(), TklSutun::fiyat);
+        if (acilis == 1) {
+            QTest::mouseClick(pencere, Qt::LeftButton, {}, p, 100);
+        } else if (acilis == 2) {
+            // As the window system delivers one: the second press, then the double click itself
+            // to the widget that took the press.
+            QWidget *v = o.izgara->viewport();
+            const QPoint pv = o.izgara->hucreAlani(0, TklSutun::fiyat).center();
+            QTest::mousePress(v, Qt::LeftButton, {}, pv, 100);
+            QMouseEvent cift(QEvent::MouseButtonDblClick, QPointF(pv), QPointF(v->mapToGlobal(pv)),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(v, &cift);
+            QTest::mouseRelease(v, Qt::LeftButton, {}, pv);
+        }
+        QCOMPARE(o.izgara->duzenleniyor(), acilis != 0);
+        if (acilis != 0)
+            QCOMPARE(o.izgara->girdi()->selectedText(), QStringLiteral("10"));
+        // Keys as the window delivers them, to whatever has the focus.
+        QTest::keyClick(pencere, '7');
+        QTest::keyClick(pencere, '5');
+        QCOMPARE(o.izgara->girdi()->text(), QStringLiteral("75"));
+        QTest::keyClick(pencere, Qt::Key_Return);
+        QVERIFY(o.yazildi(1));
+        QCOMPARE(o.yazmalar(), QStringList{QStringLiteral("/teklif/kalemler/11 {\"fiyat\":75.0}")});
     }
 
     // Dragging the handle of the first line below the last moves it there.

@@ -179,7 +179,7 @@ private Q_SLOTS:
                                             << "";
         QTest::newRow("parantez eksi reddedilir") << TklSutun::fiyat << "(1.250,00)" << -1 << ""
                                                   << ""
-                                                  << "Fiyat eksi olamaz.";
+                                                  << "“(1.250,00)” kabul edilmez: fiyat eksi olamaz.";
         QTest::newRow("İngilizce biçim okunmaz")
             << TklSutun::fiyat << "1,250.00" << -1 << ""
             << ""

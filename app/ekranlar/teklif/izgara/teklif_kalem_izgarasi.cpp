@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
 
+#include "app/ekranlar/teklif/izgara/tkl_hucre_notu.h"
 #include "app/ekranlar/teklif/izgara/tkl_izgara_yapistirma.h"
 #include "app/ekranlar/teklif/yapistir/tkl_pano_metni.h"
 
@@ -92,6 +93,7 @@ TeklifKalemIzgarasi::TeklifKalemIzgarasi(TeklifEditorDenetcisi *denetci, bool sa
     girdi_->setFrame(false);
     girdi_->hide();
     girdi_->installEventFilter(this);
+    not_ = new TklHucreNotu(viewport());
     if (denetci_)
         connect(denetci_, &TeklifEditorDenetcisi::degisti, this, &TeklifKalemIzgarasi::degisti);
     kaydirmalariAyarla();
@@ -229,6 +231,7 @@ bool TeklifKalemIzgarasi::_kaydet(Kaydet ayar) {
             } else {
                 uyari_ = h.mesaj();
             }
+            notuYerlestir();
             viewport()->update();
             return false;
         }
@@ -260,6 +263,7 @@ void TeklifKalemIzgarasi::girdiyiKapat() {
     if (girdi_->hasFocus())
         setFocus(Qt::OtherFocusReason);
     girdi_->hide();
+    notuYerlestir();
 }
 
 void TeklifKalemIzgarasi::_baslat(std::optional<QString> ilkMetin) {
@@ -599,10 +603,21 @@ void TeklifKalemIzgarasi::kaydirmalariAyarla() {
 }
 
 void TeklifKalemIzgarasi::girdiyiYerlestir() {
-    if (!duzenleniyor_)
+    if (duzenleniyor_) {
+        const int satir = taslakDuzenleniyor_ ? int(_kalemler().size()) : _satir();
+        girdi_->setGeometry(hucreAlani(satir, duzenlenenSutun_).adjusted(6, 6, -6, -6));
+    }
+    notuYerlestir();
+}
+
+void TeklifKalemIzgarasi::notuYerlestir() {
+    // Only an open cell whose value was refused has a note: the line under the grid says the rest.
+    if (!duzenleniyor_ || uyari_.isEmpty()) {
+        not_->goster({}, {});
         return;
+    }
     const int satir = taslakDuzenleniyor_ ? int(_kalemler().size()) : _satir();
-    girdi_->setGeometry(hucreAlani(satir, duzenlenenSutun_).adjusted(6, 6, -6, -6));
+    not_->goster(uyari_, hucreAlani(satir, duzenlenenSutun_));
 }
 
 void TeklifKalemIzgarasi::degisti() {
@@ -711,6 +726,13 @@ void TeklifKalemIzgarasi::mousePressEvent(QMouseEvent *olay) {
     sonDokunus_.start();
     sonHucre_ = std::pair(id, h->sutun);
     const bool secili = !taslakSatirda_ && seciliKalemId_ == id && seciliSutun_ == h->sutun;
+    // A press on the open cell around its editor, or the double click's second event after the
+    // press that opened it, leaves the editor as it is: selecting the cell again would take the
+    // focus from it, close it and lose its selection, so typing would no longer replace the value.
+    if (duzenleniyor_ && secili && !taslakDuzenleniyor_ && duzenlenenKalemId_ == id) {
+        girdi_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (duzenleniyor_ && !secili) {
         Kaydet a;
         a.odakIzgaraya = false;

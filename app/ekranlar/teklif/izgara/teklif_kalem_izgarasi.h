@@ -26,6 +26,7 @@ namespace tarvix {
 class DpxHucreCizici;
 class TeklifEditorDenetcisi;
 class TklGorselKaynagi;
+class TklHucreNotu;
 struct TklYapistirmaSorulari;
 
 class TeklifKalemIzgarasi : public QAbstractScrollArea {
@@ -44,6 +45,8 @@ public:
     TklSutun duzenlenenSutun() const { return duzenlenenSutun_; }
     // The notice line under the grid, plain text.
     const QString &uyari() const { return uyari_; }
+    // The note at the open cell while its value stands refused; hidden otherwise.
+    const TklHucreNotu *hucreNotu() const { return not_; }
     QLineEdit *girdi() const { return girdi_; }
     int genislik() const;
 
@@ -128,6 +131,7 @@ private:
     void kaydirmalariAyarla();
     void girdiyiKapat();
     void girdiyiYerlestir();
+    void notuYerlestir();
     std::optional<TklHucre> noktadakiHucre(const QPoint &p) const;
     int listeYuksekligi() const;
     QString ipucu(int satir, TklSutun s) const;
@@ -141,6 +145,7 @@ private:
     bool saltOkunur_ = false;
     DpxHucreCizici *cizici_ = nullptr;
     QLineEdit *girdi_ = nullptr;
+    TklHucreNotu *not_ = nullptr;
     std::optional<qint64> seciliKalemId_;
     bool taslakSatirda_ = false;
     TklSutun seciliSutun_ = TklSutun::ad;

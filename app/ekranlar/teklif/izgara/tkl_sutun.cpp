@@ -88,6 +88,10 @@ std::optional<Json> sayiGovdesi(TklSutun s, const TeklifKalem &k, const QString 
     std::optional<double> okunan = okuma.sayi();
     if (okunan && eksi)
         okunan = -*okunan;
+    // The column's own refusal quotes the text as typed too, as the reader's does.
+    const auto red = [yazilan = metin.trimmed()](const QString &neden) {
+        return TklHucreHatasi(QStringLiteral("“") + yazilan + QStringLiteral("” kabul edilmez: ") + neden);
+    };
     double v = 0;
     double mevcut = 0;
     switch (s) {
@@ -96,19 +100,19 @@ std::optional<Json> sayiGovdesi(TklSutun s, const TeklifKalem &k, const QString 
             throw TklHucreHatasi(QStringLiteral("Miktar boş bırakılamaz."));
         v = *okunan;
         if (v < 0)
-            throw TklHucreHatasi(QStringLiteral("Miktar eksi olamaz."));
+            throw red(QStringLiteral("miktar eksi olamaz."));
         mevcut = k.miktar();
         break;
     case TklSutun::fiyat:
         v = okunan.value_or(0);
         if (v < 0)
-            throw TklHucreHatasi(QStringLiteral("Fiyat eksi olamaz."));
+            throw red(QStringLiteral("fiyat eksi olamaz."));
         mevcut = k.fiyat();
         break;
     case TklSutun::iskonto:
         v = okunan.value_or(0);
         if (v < 0 || v > 100)
-            throw TklHucreHatasi(QStringLiteral("İskonto %0 ile %100 arasında olmalı."));
+            throw red(QStringLiteral("iskonto %0 ile %100 arasında olmalı."));
         mevcut = k.iskontoOrani();
         break;
     case TklSutun::kdv:
@@ -117,19 +121,19 @@ std::optional<Json> sayiGovdesi(TklSutun s, const TeklifKalem &k, const QString 
         if (v > 0 && v < 1)
             v = std::round(v * 100 * 10000) / 10000;
         if (v < 0 || v > 100)
-            throw TklHucreHatasi(QStringLiteral("KDV %0 ile %100 arasında olmalı."));
+            throw red(QStringLiteral("KDV %0 ile %100 arasında olmalı."));
         mevcut = k.kdvOrani();
         break;
     case TklSutun::periyotAdet:
         v = okunan.value_or(1);
         if (v <= 0)
-            throw TklHucreHatasi(QStringLiteral("Dönem adedi sıfırdan büyük olmalı."));
+            throw red(QStringLiteral("dönem adedi sıfırdan büyük olmalı."));
         mevcut = k.periyotAdet();
         break;
     case TklSutun::maliyet:
         v = okunan.value_or(0);
         if (v < 0)
-            throw TklHucreHatasi(QStringLiteral("Maliyet eksi olamaz."));
+            throw red(QStringLiteral("maliyet eksi olamaz."));
         mevcut = k.alisFiyati();
         break;
     default:
