@@ -65,6 +65,27 @@ bool PersonelYazmalar::acik(const QString &yol) const {
     return a && a->asama() == YazmaAsamasi::belirsiz;
 }
 
+QHash<QString, Json> PersonelYazmalar::acikGovdeler() const {
+    QHash<QString, Json> l;
+    for (const auto &[yol, kayit] : dosya_->hepsi())
+        l.insert(yol, kayit.govde);
+    // A flow of this session knows better than the file: settled, its record is gone; open, its
+    // body is the one it sends.
+    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it) {
+        if (it.value()->asama() == YazmaAsamasi::belirsiz && it.value()->govde())
+            l.insert(it.key(), *it.value()->govde());
+        else if (it.value()->asama() != YazmaAsamasi::gonderiliyor)
+            l.remove(it.key());
+    }
+    return l;
+}
+
+QCoro::Task<BekleyenDurumu> PersonelYazmalar::okunanla(QString yol, BekleyenDurumu durum) {
+    PrYazmaAkisi &a = akis(yol);
+    const BekleyenDurumu sonuc = co_await a.okunanlaSonuclandir(durum);
+    co_return sonuc;
+}
+
 QCoro::Task<Json> PersonelYazmalar::yazBekleterek(QString yol, Json govde) {
     PrYazmaAkisi &a = akis(yol);
     if (a.asama() == YazmaAsamasi::belirsiz && a.govde() && *a.govde() != govde)
