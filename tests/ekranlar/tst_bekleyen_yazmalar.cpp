@@ -4,6 +4,9 @@
 // opens the module's screen. Held, the screen's first read settles it: the record goes and nothing
 // is sent again. Not held, the screen shows the open write's band with its ways out, and the
 // resend goes under the planted id: one write on the stand-in, of that id.
+#include "app/ekranlar/destek/veri/destek_kayitlari.h"
+#include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
+#include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/finans_istemci.h"
@@ -27,10 +30,13 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
+#include "demo_sunucu/demo_tekrar.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -209,6 +215,54 @@ void kasaVirmani(bool tutulan) {
     QVERIFY(!dosya.al(QStringLiteral("kb:virman")));
 }
 
+// ---- The support ticket, in the new-ticket window ----
+
+void destekTalebi(bool tutulan) {
+    DemoOturumu d;
+    QVERIFY(d.kur(8));
+    const QString konu = QStringLiteral("Önceki oturumun talebi");
+    const DestekRepository::YeniTalep talep{.konu = konu,
+                                            .mesaj = QStringLiteral("Yanıt gelmeden program kapandı."),
+                                            .kategori = QStringLiteral("fatura"),
+                                            .oncelik = QStringLiteral("normal")};
+    const Json govde{{"konu", talep.konu.toStdString()},
+                     {"mesaj", talep.mesaj.toStdString()},
+                     {"kategori", talep.kategori.toStdString()},
+                     {"oncelik", talep.oncelik.toStdString()},
+                     {"ekler", Json::array()}};
+    const QString kimlik = modulIslemIdUret();
+    if (tutulan)
+        (void)bekle(destekRepositoryProvider(*d.oturum).create(talep, kimlik));
+    BekleyenYazmalar dosya = dosyasi(d, QStringLiteral("destek"));
+    QVERIFY(dosya.koy(QStringLiteral("talep:yeni"),
+                      {.kimlik = kimlik, .govde = govde, .zaman = QDateTime::currentDateTimeUtc()}));
+    yenidenBaslat(d);
+    const int once = yazmaSayisi(d, QStringLiteral("/destek"));
+
+    DestekYeniTalepPenceresi p(*d.oturum, DestekSozluk::yerlesik());
+    QSignalSpy bitti(&p, &DestekYeniTalepPenceresi::tamamlandi);
+    QVERIFY(p.belirsiz());
+    QCOMPARE(p.konu()->text(), konu);
+    QVERIFY(p.duyuru().startsWith(YazmaAkisiTemeli::kOncekiOturumdan));
+    if (tutulan) {
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(p.kapanisNotu(), YazmaAkisiTemeli::kOkunandaKaydedildi);
+        QVERIFY(!dosya.al(QStringLiteral("talep:yeni")));
+        QCOMPARE(yazmaSayisi(d, QStringLiteral("/destek")), once);
+        return;
+    }
+    QTRY_VERIFY(p.duyuru().contains(QStringLiteral("listede görünmüyor")));
+    QVERIFY(p.duyuru().startsWith(YazmaAkisiTemeli::kOncekiOturumdan));
+    QVERIFY(p.findChild<QWidget *>(QStringLiteral("destek-yeni-sorgula"))->isVisibleTo(&p));
+    QCOMPARE(p.gonderEtiketi(), QStringLiteral("Yeniden gönder"));
+    p.soruAyarla([]() -> QCoro::Task<bool> { co_return true; });
+    bekle(p._gonder());
+    QCOMPARE(bitti.size(), 1);
+    QCOMPARE(yazmaSayisi(d, QStringLiteral("/destek")), once + 1);
+    QVERIFY(demo::tekrarKaydi(d.sunucu.veri(), QStringLiteral("destek/istekler"), kimlik));
+    QVERIFY(!dosya.al(QStringLiteral("talep:yeni")));
+}
+
 using Senaryo = void (*)(bool);
 
 } // namespace
@@ -228,6 +282,8 @@ private Q_SLOTS:
         satir("personel avans ödemesi, sunucuda yok", &personelAvansi, false);
         satir("kasa virmanı, sunucuda", &kasaVirmani, true);
         satir("kasa virmanı, sunucuda yok", &kasaVirmani, false);
+        satir("destek talebi, sunucuda", &destekTalebi, true);
+        satir("destek talebi, sunucuda yok", &destekTalebi, false);
     }
     void oncekiOturumunYazmasi() {
         QFETCH(quintptr, senaryo);
