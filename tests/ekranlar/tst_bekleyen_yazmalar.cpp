@@ -24,8 +24,13 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_kayit_ekrani.h"
 #include "app/ekranlar/personel/personel_sorgulari.h"
+#include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
+#include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -263,6 +268,73 @@ void destekTalebi(bool tutulan) {
     QVERIFY(!dosya.al(QStringLiteral("talep:yeni")));
 }
 
+// ---- A contract made from a quote, on the contract list ----
+
+QCoro::Task<bool> evet(QWidget *, QString, QString, QString, QStringList, bool) {
+    co_return true;
+}
+
+QCoro::Task<> sessizHata(QWidget *, QString, QString) {
+    co_return;
+}
+
+void teklifSozlesmesi(bool tutulan) {
+    DemoOturumu d(DemoOturumu::ogleAyarlari());
+    QVERIFY(d.kur(9)); // teklif@: view, create, edit, send
+    QStringList gidilen;
+    SzSorular &sorular = d.oturum->koy(std::make_unique<SzSorular>());
+    sorular.onay = &evet;
+    sorular.hata = &sessizHata;
+    sorular.bildirim = [](QWidget *, QString) {
+    };
+    sorular.git = [&gidilen](QString r) {
+        gidilen << r;
+    };
+    TeklifIstemci &c = teklifIstemciProvider(*d.oturum);
+    const Json liste = bekle(c.getir(QStringLiteral("/teklif-ek/sozlesme/liste")));
+    const QList<Json> adaylar = azL(azAlan(azAlan(liste, "data"), "adaylar"));
+    QVERIFY(!adaylar.isEmpty());
+    const qint64 teklif = azI(azAlan(adaylar.constFirst(), "id"));
+    const QString yol = QStringLiteral("/teklif-ek/sozlesme/donustur");
+    const Json govde{{"teklif_id", teklif}};
+    const QString kimlik = modulIslemIdUret();
+    if (tutulan)
+        (void)bekle(c.yaz(yol, govde, std::nullopt, kimlik));
+    BekleyenYazmalar dosya = dosyasi(d, QStringLiteral("teklif"));
+    const QString niyet = SzYazmalar::donusturNiyeti(teklif);
+    QVERIFY(dosya.koy(niyet, {.kimlik = kimlik, .govde = govde, .zaman = QDateTime::currentDateTimeUtc()}));
+    // A new session keeps the dialogs answered.
+    auto yeni = std::make_unique<Kapsayici>(d.auth->kapsayici, nullptr);
+    SzSorular &ikinci = yeni->koy(std::make_unique<SzSorular>());
+    ikinci = sorular;
+    d.oturum = std::move(yeni);
+    const int once = yazmaSayisi(d, yol);
+
+    SozlesmelerEkrani s(*d.oturum);
+    s.resize(1400, 860);
+    s.show();
+    QVERIFY(QTest::qWaitFor([&] { return s.akis()->veri() && !s.akis()->yukleniyor(); }, 8000));
+    if (tutulan) {
+        QTRY_VERIFY(!dosya.al(niyet));
+        QCOMPARE(yazmaSayisi(d, yol), once);
+        QVERIFY(!s.secilenTeklif());
+        return;
+    }
+    BelirsizBant *bant = nullptr;
+    QTRY_VERIFY((bant = s.findChild<BelirsizBant *>(QStringLiteral("sz-donustur-bandi"))) &&
+                bant->isVisible());
+    QVERIFY(bant->metin().startsWith(YazmaAkisiTemeli::kOncekiOturumdan));
+    QCOMPARE(s.secilenTeklif().value_or(0), teklif);
+    QVERIFY(bant->dugme(QStringLiteral("sz-donustur-sorgula")));
+    QVERIFY(bant->dugme(QStringLiteral("sz-donustur-kaydedildi")));
+    QVERIFY(tiklandi(bant->dugme(QStringLiteral("sz-donustur-tekrar"))));
+    QTRY_VERIFY(!gidilen.isEmpty());
+    QVERIFY(gidilen.constLast().startsWith(QStringLiteral("/teklif/sozlesme?id=")));
+    QCOMPARE(yazmaSayisi(d, yol), once + 1);
+    QVERIFY(demo::tekrarKaydi(d.sunucu.veri(), QStringLiteral("teklif/sozlesme_istekleri"), kimlik));
+    QVERIFY(!dosya.al(niyet));
+}
+
 using Senaryo = void (*)(bool);
 
 } // namespace
@@ -284,6 +356,8 @@ private Q_SLOTS:
         satir("kasa virmanı, sunucuda yok", &kasaVirmani, false);
         satir("destek talebi, sunucuda", &destekTalebi, true);
         satir("destek talebi, sunucuda yok", &destekTalebi, false);
+        satir("tekliften sözleşme, sunucuda", &teklifSozlesmesi, true);
+        satir("tekliften sözleşme, sunucuda yok", &teklifSozlesmesi, false);
     }
     void oncekiOturumunYazmasi() {
         QFETCH(quintptr, senaryo);
