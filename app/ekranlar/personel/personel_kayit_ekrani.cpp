@@ -737,7 +737,8 @@ QCoro::Task<> PersonelKayitEkrani::acikDegisiklikleriOku(QList<KayitSatiri> sati
     for (const KayitSatiri &k : satirlar) {
         const QString yol = PersonelIstemci::kayitDurumu(k.id, k.durum, QString()).yol;
         const auto govde = acik.constFind(yol);
-        if (govde == acik.cend() || QString::fromStdString(govde->value("durum", std::string())) != k.durum)
+        if (govde == acik.cend() || QString::fromStdString(govde->value("durum", std::string())) != k.durum ||
+            !yazmalar->oncekiOturumdan(yol))
             continue;
         QCoro::Task<BekleyenDurumu> gorev = yazmalar->okunanla(yol, BekleyenDurumu::yazilmis);
         const BekleyenDurumu d = co_await std::move(gorev);

@@ -116,7 +116,7 @@ private:
     PersonelSecenekleri secenekler() const;
     void eylem(const KayitSatiri &kayit, const KayitEylemi &e);
     QCoro::Task<> aralikSor();
-    // The rows of a page read afresh settle the open changes they show (an earlier run's too):
+    // The rows of a page read afresh settle the open changes an earlier run left that they show:
     // a record already in the change's target was stored.
     QCoro::Task<> acikDegisiklikleriOku(QList<KayitSatiri> satirlar);
     QCoro::Task<> pencereAc(std::optional<QDate> bas, std::optional<QDate> bit,

@@ -80,6 +80,12 @@ QHash<QString, Json> PersonelYazmalar::acikGovdeler() const {
     return l;
 }
 
+bool PersonelYazmalar::oncekiOturumdan(const QString &yol) const {
+    if (const PrYazmaAkisi *a = akislar_.value(yol))
+        return a->asama() == YazmaAsamasi::belirsiz && a->gonderimSayisi() == 0;
+    return dosya_->al(yol).has_value();
+}
+
 QCoro::Task<BekleyenDurumu> PersonelYazmalar::okunanla(QString yol, BekleyenDurumu durum) {
     PrYazmaAkisi &a = akis(yol);
     const BekleyenDurumu sonuc = co_await a.okunanlaSonuclandir(durum);
