@@ -724,7 +724,7 @@ void PersonelKayitEkrani::ciz() {
     if (DpxTablo *t = kart_->gosterilenTablo())
         t->enAzGenislikAyarla(kDpxDarPencereTabloGenisligi);
     satirlariKur(*sayfa, izin);
-    if (!l.yukleniyor() && !acikOkunuyor_)
+    if (!l.yukleniyor() && !acikBakiliyor_)
         acikDegisiklikleriOku(sayfa->items);
 }
 
@@ -733,7 +733,7 @@ QCoro::Task<> PersonelKayitEkrani::acikDegisiklikleriOku(QList<KayitSatiri> sati
     PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
     const QHash<QString, Json> acik = yazmalar->acikGovdeler();
     QStringList kaydedilen;
-    acikOkunuyor_ = true;
+    acikBakiliyor_ = true;
     for (const KayitSatiri &k : satirlar) {
         const QString yol = PersonelIstemci::kayitDurumu(k.id, k.durum, QString()).yol;
         const auto govde = acik.constFind(yol);
@@ -748,7 +748,7 @@ QCoro::Task<> PersonelKayitEkrani::acikDegisiklikleriOku(QList<KayitSatiri> sati
             kaydedilen << (k.personelAd.trimmed().isEmpty() ? k.baslik : k.personelAd) +
                               QStringLiteral(": ") + tur_.durumEtiketi(k.durum);
     }
-    acikOkunuyor_ = false;
+    acikBakiliyor_ = false;
     if (kaydedilen.isEmpty())
         co_return;
     dpxBildirim(this, YazmaAkisiTemeli::kOkunandaKaydedildi, {.alt = kaydedilen.join(QStringLiteral(", "))});

@@ -153,7 +153,7 @@ private:
     std::optional<PrKayitSorgusu> suzgecSorgusu_;
     std::optional<QList<std::pair<QString, qint64>>> sayacDurumu_;
     QList<std::pair<KayitSatiri, QList<KayitEylemi>>> satirEylemleri_;
-    bool acikOkunuyor_ = false;
+    bool acikBakiliyor_ = false;
 };
 
 } // namespace tarvix

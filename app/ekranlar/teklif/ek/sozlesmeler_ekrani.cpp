@@ -143,8 +143,8 @@ void SozlesmelerEkrani::ciz() {
     cerceve_->guncelle();
     if (!icerik_ || !akis_->veri())
         return;
-    if (okunanSurum_ != akis_->veriSurumu() && !akis_->yukleniyor() && !acikOkunuyor_) {
-        okunanSurum_ = akis_->veriSurumu();
+    if (bakilanVeri_ != akis_->veriSurumu() && !akis_->yukleniyor() && !acikBakiliyor_) {
+        bakilanVeri_ = akis_->veriSurumu();
         QCoro::Task<> okuma = acikDonusumleriOku();
         Q_UNUSED(okuma);
     }
@@ -473,7 +473,7 @@ QCoro::Task<> SozlesmelerEkrani::acikDonusumleriOku() {
     QSet<qint64> adaylar;
     for (const Json &a : azL(azAlan(*akis_->veri(), "adaylar")))
         adaylar.insert(azI(azAlan(a, "id")));
-    acikOkunuyor_ = true;
+    acikBakiliyor_ = true;
     int kaydedilen = 0;
     for (const qint64 id : acik) {
         // Still offered: not converted yet, so the quote waits on the card with its band.
@@ -499,7 +499,7 @@ QCoro::Task<> SozlesmelerEkrani::acikDonusumleriOku() {
         if (kaydedildi && secilen_ == id)
             secilen_.reset();
     }
-    acikOkunuyor_ = false;
+    acikBakiliyor_ = false;
     if (kaydedilen > 0)
         dpxBildirim(this, YazmaAkisiTemeli::kOkunandaKaydedildi,
                     {.alt = QStringLiteral("Teklif sözleşmeye dönüştürülmüş; sözleşme listede.")});

@@ -82,8 +82,9 @@ private:
     // The quote whose conversion is open, and what its band says beyond the first line.
     std::optional<qint64> acikDonusum_;
     QString acikMetni_;
-    int okunanSurum_ = -1;
-    bool acikOkunuyor_ = false;
+    // The list's data those were last looked for in, and a look on its way.
+    int bakilanVeri_ = -1;
+    bool acikBakiliyor_ = false;
 };
 
 } // namespace tarvix
