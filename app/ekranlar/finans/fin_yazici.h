@@ -72,6 +72,9 @@ public:
     // An open write from an earlier window or run was taken up (and is read back at once when the
     // writer can read it back).
     bool oncekiOturumdan() const { return oncekiOturumdan_; }
+    // That write was read back stored on opening: the window ends with it rather than showing
+    // the stored values again as a form to send.
+    bool oncekiKaydedildi() const { return oncekiKaydedildi_; }
     bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
     // Sending, or reading what a new body's read-back needs before it goes.
     bool mesgul() const { return akis_->asama() == YazmaAsamasi::gonderiliyor || hazirlaniyor_; }
@@ -118,6 +121,7 @@ private:
     Json sonGovde_;
     QString anahtar_;
     bool oncekiOturumdan_ = false;
+    bool oncekiKaydedildi_ = false;
     bool hazirlaniyor_ = false;
 };
 

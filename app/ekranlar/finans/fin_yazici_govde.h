@@ -52,6 +52,9 @@ template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::gonder(Json
     // While a write is open only the same body goes, again under its key and id.
     if (belirsiz() && govde != sonGovde_)
         co_return Sonuc::bekliyor;
+    // The open write found stored is that record: the same body is not sent again under a new id.
+    if (akis_->kayitBulundu() && govde == sonGovde_)
+        co_return bitir(akis_->sonuc());
     // A changed body is another write: it gets a key of its own.
     if (govde != sonGovde_) {
         anahtar_ = finIstekAnahtari();
@@ -131,8 +134,10 @@ template <class T> QCoro::Task<> FinYazici<T>::oncekiniOku() {
     const bool kaydedilmis = co_await geriOkuyarakSonuclandir();
     if (!ben || !kaydedilmis)
         co_return;
+    oncekiKaydedildi_ = true;
     eskiyenleriBirak();
     finTazele(oturum_);
+    Q_EMIT degisti();
 }
 
 template <class T> FinYaziciTemeli::Sonuc FinYazici<T>::bitir(const std::optional<T> &sonuc) {

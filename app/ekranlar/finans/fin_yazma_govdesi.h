@@ -18,6 +18,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -126,9 +127,20 @@ protected:
         if (this->pencere)
             this->pencere->mesgulAyarla(yazici_->mesgul());
         const QString metin = yazici_->bantMetni(metinler_.onceki);
+        // The open write read back (on opening, after a send): its ways on wait for the answer.
         if (bant_)
-            finBandiGoster(bant_, metin, yazici_->mesgul());
+            finBandiGoster(bant_, metin, yazici_->mesgul() || yazici_->akis().sorguluyor());
+        // An earlier run's write read back stored on opening: the window ends with it (on the
+        // next turn, never inside the writer's own signal).
+        if (yazici_->oncekiKaydedildi() && !oncekiBitti_) {
+            oncekiBitti_ = true;
+            if (const std::optional<Json> g = yazici_->acikGovde())
+                oncekiBulundu(*g);
+            QTimer::singleShot(0, this, [this] { this->bitir(yazici_->sonuc().value_or(T{})); });
+        }
     }
+    // The earlier run's write of that body was found stored: what the window's notice says of it.
+    virtual void oncekiBulundu(const Json &) {}
 
     QCoro::Task<> gonder(Json govde) {
         QPointer<FinYazmaGovdesi> ben(this);
@@ -182,6 +194,7 @@ protected:
 
 private:
     Metinler metinler_;
+    bool oncekiBitti_ = false;
 };
 
 } // namespace tarvix

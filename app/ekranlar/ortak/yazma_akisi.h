@@ -230,6 +230,22 @@ public:
         co_await kaydiSil();
     }
 
+    // A read of the thing the open write touched (its list, its record: what the screen reads
+    // first, also right after a restart) shows what became of it. Stored: settled as stored once,
+    // as the user's word would (kayitBulundu), and its pending record goes; stale (the thing moved
+    // on since): dropped with its record; open: nothing changes and the owner shows the band
+    // where the thing is. What it did: acik when nothing changed (no open write, or a question or
+    // a send runs, whose own answer settles it).
+    QCoro::Task<BekleyenDurumu> okunanlaSonuclandir(BekleyenDurumu durum) {
+        if (asama_ != YazmaAsamasi::belirsiz || sorguluyor_ || kapatildi_ || durum == BekleyenDurumu::acik)
+            co_return BekleyenDurumu::acik;
+        if (durum == BekleyenDurumu::yazilmis)
+            co_await kaydedildiSay();
+        else
+            co_await birak();
+        co_return durum;
+    }
+
     // Drops the write and its pending record (also while it is uncertain: the read-back found no
     // record of it, or the owner no longer holds it); a waiting resend is not sent. Not while
     // sending or asking.

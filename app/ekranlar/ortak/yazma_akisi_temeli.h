@@ -73,6 +73,12 @@ public:
     static inline const QString kOncekiBulunamadi = QStringLiteral(
         "Önceki işlem sunucuda bulunamadı; değişiklik gönderilmedi. Yeniden kaydederseniz yeni bir işlem "
         "olarak gönderilir.");
+    // The line over a write taken up from the pending file, where its screen shows it again.
+    static inline const QString kOncekiOturumdan =
+        QStringLiteral("Önceki oturumdan kalan, sonucu belirsiz işlem");
+    // The notice of a write taken up from the pending file that the screen's read showed stored.
+    static inline const QString kOkunandaKaydedildi =
+        QStringLiteral("Önceki oturumdan kalan işlem sunucuda kaydedilmiş.");
     static inline const QString kOncekiBelirsiz =
         QStringLiteral("Önceki denemenin sonucu hâlâ belirsiz: aynı işlem numarasıyla tekrar deneyin — çift "
                        "kayıt oluşmaz.");

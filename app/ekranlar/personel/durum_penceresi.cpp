@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/durum_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_bicim.h"
@@ -186,11 +187,15 @@ public:
         PrYazmaAkisi &akis = personelYazmalarProvider(oturum_).akis(yol_);
         if (akis.asama() == YazmaAsamasi::belirsiz) {
             const std::optional<Json> &g = akis.govde();
-            if (g && g->value("durum", std::string()) == gecis_.hedef.toStdString()) {
-                kontrolEt(PersonelHata::kBelirsizMetin);
+            acikHedef_ = g ? QString::fromStdString(g->value("durum", std::string())) : QString();
+            if (acikHedef_ == gecis_.hedef) {
+                kontrolEt(akis.gonderimSayisi() == 0 ? YazmaAkisiTemeli::kOncekiOturumdan +
+                                                           QStringLiteral(". ") + PersonelHata::kBelirsizMetin
+                                                     : PersonelHata::kBelirsizMetin);
             } else {
+                // This change waits, with the open one's band and its ways out in view.
                 engelli_ = true;
-                hataGoster(YazmaAkisiTemeli::kSurenIslem);
+                acikBandiKur();
             }
         }
         durumuGoster();
@@ -300,6 +305,85 @@ private:
         dpxDiyalogKapat(this, true);
     }
 
+    // The band of another change of the record whose outcome is open: read it back, take it as
+    // stored, or send it again under its own id; settled, the window closes and the list shows
+    // the record as it now is.
+    void acikBandiKur() {
+        const QString etiket = tur_.durumEtiketi(acikHedef_);
+        bant_ = new BelirsizBant({.ad = QStringLiteral("durum-belirsiz-bandi"),
+                                  .baslik = QStringLiteral("Sonuç belirsiz"),
+                                  .dugmeler = {{.etiket = BelirsizBant::kSorgula,
+                                                .ad = QStringLiteral("durum-sorgula"),
+                                                .eylem = [this] { acikSorgula(); },
+                                                .birincil = true,
+                                                .mesgulGosterir = true},
+                                               {.etiket = BelirsizBant::kKaydedildiSay,
+                                                .ad = QStringLiteral("durum-bant-kaydedildi"),
+                                                .eylem =
+                                                    [this] {
+                                                        acikKaydedildi();
+                                                    }},
+                                               {.etiket = BelirsizBant::kTekrarDene,
+                                                .ad = QStringLiteral("durum-bant-tekrar"),
+                                                .eylem = [this] { gonderim(true); },
+                                                .mesgulGosterir = true}}},
+                                 hataYeri_);
+        hataYeri_->layout()->addWidget(bant_);
+        bantMetni_ = YazmaAkisiTemeli::kOncekiOturumdan + QStringLiteral(": ") + tur_.tekil +
+                     QStringLiteral(" → ") + etiket + QStringLiteral(". ") + gecis_.etiket +
+                     QStringLiteral(" bu işlem sonuçlanınca gönderilebilir.");
+        bant_->goster(bantMetni_, false);
+    }
+
+    QCoro::Task<> acikSorgula() {
+        if (!bant_ || bant_->mesgul() || gonderiliyor_)
+            co_return;
+        QPointer<DurumKutusu> ben(this);
+        bant_->goster(bantMetni_, true);
+        PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
+        std::optional<KayitSatiri> okunan;
+        bool okundu = false;
+        try {
+            QCoro::Task<std::optional<KayitSatiri>> gorev =
+                istemci->kayitOku(tur_.anahtar, kayit_.personelId, kayit_.id);
+            okunan = co_await std::move(gorev);
+            okundu = true;
+        } catch (...) {
+        }
+        if (!ben || !bant_)
+            co_return;
+        if (okundu && okunan && okunan->durum == acikHedef_) {
+            QCoro::Task<BekleyenDurumu> gorev =
+                personelYazmalarProvider(oturum_).okunanla(yol_, BekleyenDurumu::yazilmis);
+            co_await std::move(gorev);
+            if (!ben)
+                co_return;
+            dpxBildirim(parentWidget() ? parentWidget() : this,
+                        QStringLiteral("Değişiklik sunucuda kaydedilmiş: ") + tur_.durumEtiketi(acikHedef_) +
+                            QStringLiteral("."));
+            prTazele(oturum_);
+            dpxDiyalogKapat(this, true);
+            co_return;
+        }
+        bant_->goster(
+            bantMetni_ + u' ' +
+                (okundu ? QStringLiteral("Sunucuda bu değişiklik görünmüyor; \"Tekrar dene\" aynı işlem "
+                                         "numarasıyla gönderir, çift kayıt oluşmaz.")
+                        : QStringLiteral("Sonuç okunamadı; biraz sonra yeniden sorgulayın.")),
+            false);
+    }
+
+    QCoro::Task<> acikKaydedildi() {
+        if (!bant_ || bant_->mesgul() || gonderiliyor_)
+            co_return;
+        QPointer<DurumKutusu> ben(this);
+        co_await personelYazmalarProvider(oturum_).akis(yol_).kaydedildiSay();
+        if (!ben)
+            co_return;
+        prTazele(oturum_);
+        dpxDiyalogKapat(this, true);
+    }
+
     // The open outcome: the lists reload and the record is read back; a status that moved to the
     // target closes the window (the change was stored), else only the same change under its id or
     // taking it as stored remain.
@@ -353,7 +437,10 @@ private:
     QCoro::Task<> gonderim(bool tekrar) {
         QPointer<DurumKutusu> ben(this);
         gonderiliyor_ = true;
-        onay_->setMesgul(true);
+        if (bant_)
+            bant_->goster(bantMetni_, true);
+        else
+            onay_->setMesgul(true);
         durumuGoster();
         PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
         PrYazim yazim = PersonelIstemci::kayitDurumu(kayit_.id, gecis_.hedef, not_->metin(),
@@ -371,6 +458,8 @@ private:
             co_return;
         gonderiliyor_ = false;
         onay_->setMesgul(false);
+        if (bant_)
+            bant_->goster(bantMetni_, false);
         if (!hata) {
             kontrol_ = false;
             basari(zarf, yazim.mesaj);
@@ -381,6 +470,22 @@ private:
         for (const auto &[alan, metin] : h.hatalar())
             alanlar << metin;
         const QString metin = alanlar.isEmpty() ? h.message() : alanlar.join(u' ');
+        if (bant_) {
+            // The open change's resend: its band says what came of it; a refusal settled it.
+            if (h.belirsiz() || yazmalar->acik(yol_)) {
+                bant_->goster(bantMetni_ + u' ' + metin, false);
+            } else {
+                // Refused, it was never stored: this window's own change may go now.
+                bant_->goster(QString(), false);
+                bant_->deleteLater();
+                bant_ = nullptr;
+                engelli_ = false;
+                hataGoster(metin);
+                prTazele(oturum_);
+                durumuGoster();
+            }
+            co_return;
+        }
         if (h.belirsiz() || yazmalar->acik(yol_)) {
             kontrolEt(metin);
             co_return;
@@ -412,6 +517,10 @@ private:
     bool kontrol_ = false;
     // Another change of this record is open: nothing goes from this window.
     bool engelli_ = false;
+    // That change's target, and its band while this window waits on it.
+    QString acikHedef_;
+    BelirsizBant *bant_ = nullptr;
+    QString bantMetni_;
 };
 
 } // namespace

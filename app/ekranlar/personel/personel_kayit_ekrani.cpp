@@ -16,6 +16,8 @@
 #include "app/ekranlar/personel/personel_paneli_verisi.h"
 #include "app/ekranlar/personel/personel_parcalari.h"
 #include "app/ekranlar/personel/personel_rotalari.h"
+#include "app/ekranlar/personel/personel_yazmalar.h"
+#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
@@ -537,6 +539,7 @@ void PersonelKayitEkrani::satirlariKur(const KayitListesi &sayfa, const Personel
     if (!t)
         return;
     const PrSozluk izinTurleri = secenekler().izinTurleri;
+    const QHash<QString, Json> acik = personelYazmalarProvider(oturum_).acikGovdeler();
     QList<DpxSatir> satirlar;
     QPointer<PersonelKayitEkrani> ben(this);
     for (const KayitSatiri &k : sayfa.items) {
@@ -578,7 +581,21 @@ void PersonelKayitEkrani::satirlariKur(const KayitListesi &sayfa, const Personel
         const PrRenk dr = prDurumRengi(k.durum);
         DpxParca pil = DpxParca::pill({.metin = durumEtiketi(k, tur_), .arka = dr.zemin, .yazi = dr.yazi});
         std::get<DpxParca::Pill>(pil.icerik).ipucu = ipucu.join(u'\n');
-        r << DpxHucre::satirlar({DpxHucreSatiri{pil}});
+        DpxHucreSatiri durumSatiri{pil};
+        // A change of the record whose outcome is open shows on its row; its window (any of the
+        // row's changes) offers the ways out.
+        const auto acikGovde = acik.constFind(PersonelIstemci::kayitDurumu(k.id, k.durum, QString()).yol);
+        if (acikGovde != acik.cend()) {
+            const QString hedef = QString::fromStdString(acikGovde->value("durum", std::string()));
+            DpxParca belirsiz = DpxParca::pill({.metin = QStringLiteral("Sonuç belirsiz"),
+                                                .arka = QColor(P::amber50),
+                                                .yazi = QColor(P::amber700)});
+            std::get<DpxParca::Pill>(belirsiz.icerik).ipucu =
+                YazmaAkisiTemeli::kOncekiOturumdan + QStringLiteral(": ") + tur_.durumEtiketi(hedef) +
+                QStringLiteral(". Satırdaki işlemden sonuçlandırın.");
+            durumSatiri << belirsiz;
+        }
+        r << DpxHucre::satirlar({durumSatiri});
         const QList<KayitEylemi> eylemler = kayitSatirEylemleri(k, tur_, izin);
         satirEylemleri_.append({k, eylemler});
         DpxHucreSatiri dugmeler;
@@ -707,6 +724,35 @@ void PersonelKayitEkrani::ciz() {
     if (DpxTablo *t = kart_->gosterilenTablo())
         t->enAzGenislikAyarla(kDpxDarPencereTabloGenisligi);
     satirlariKur(*sayfa, izin);
+    if (!l.yukleniyor() && !acikBakiliyor_)
+        acikDegisiklikleriOku(sayfa->items);
+}
+
+QCoro::Task<> PersonelKayitEkrani::acikDegisiklikleriOku(QList<KayitSatiri> satirlar) {
+    QPointer<PersonelKayitEkrani> ben(this);
+    PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
+    const QHash<QString, Json> acik = yazmalar->acikGovdeler();
+    QStringList kaydedilen;
+    acikBakiliyor_ = true;
+    for (const KayitSatiri &k : satirlar) {
+        const QString yol = PersonelIstemci::kayitDurumu(k.id, k.durum, QString()).yol;
+        const auto govde = acik.constFind(yol);
+        if (govde == acik.cend() || QString::fromStdString(govde->value("durum", std::string())) != k.durum ||
+            !yazmalar->oncekiOturumdan(yol))
+            continue;
+        QCoro::Task<BekleyenDurumu> gorev = yazmalar->okunanla(yol, BekleyenDurumu::yazilmis);
+        const BekleyenDurumu d = co_await std::move(gorev);
+        if (!ben)
+            co_return;
+        if (d == BekleyenDurumu::yazilmis)
+            kaydedilen << (k.personelAd.trimmed().isEmpty() ? k.baslik : k.personelAd) +
+                              QStringLiteral(": ") + tur_.durumEtiketi(k.durum);
+    }
+    acikBakiliyor_ = false;
+    if (kaydedilen.isEmpty())
+        co_return;
+    dpxBildirim(this, YazmaAkisiTemeli::kOkunandaKaydedildi, {.alt = kaydedilen.join(QStringLiteral(", "))});
+    ciz();
 }
 
 } // namespace tarvix

@@ -116,6 +116,9 @@ private:
     PersonelSecenekleri secenekler() const;
     void eylem(const KayitSatiri &kayit, const KayitEylemi &e);
     QCoro::Task<> aralikSor();
+    // The rows of a page read afresh settle the open changes an earlier run left that they show:
+    // a record already in the change's target was stored.
+    QCoro::Task<> acikDegisiklikleriOku(QList<KayitSatiri> satirlar);
     QCoro::Task<> pencereAc(std::optional<QDate> bas, std::optional<QDate> bit,
                             std::optional<KayitSatiri> mevcut);
 
@@ -150,6 +153,7 @@ private:
     std::optional<PrKayitSorgusu> suzgecSorgusu_;
     std::optional<QList<std::pair<QString, qint64>>> sayacDurumu_;
     QList<std::pair<KayitSatiri, QList<KayitEylemi>>> satirEylemleri_;
+    bool acikBakiliyor_ = false;
 };
 
 } // namespace tarvix

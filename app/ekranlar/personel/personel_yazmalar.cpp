@@ -65,6 +65,33 @@ bool PersonelYazmalar::acik(const QString &yol) const {
     return a && a->asama() == YazmaAsamasi::belirsiz;
 }
 
+QHash<QString, Json> PersonelYazmalar::acikGovdeler() const {
+    QHash<QString, Json> l;
+    for (const auto &[yol, kayit] : dosya_->hepsi())
+        l.insert(yol, kayit.govde);
+    // A flow of this session knows better than the file: settled, its record is gone; open, its
+    // body is the one it sends.
+    for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it) {
+        if (it.value()->asama() == YazmaAsamasi::belirsiz && it.value()->govde())
+            l.insert(it.key(), *it.value()->govde());
+        else if (it.value()->asama() != YazmaAsamasi::gonderiliyor)
+            l.remove(it.key());
+    }
+    return l;
+}
+
+bool PersonelYazmalar::oncekiOturumdan(const QString &yol) const {
+    if (const PrYazmaAkisi *a = akislar_.value(yol))
+        return a->asama() == YazmaAsamasi::belirsiz && a->gonderimSayisi() == 0;
+    return dosya_->al(yol).has_value();
+}
+
+QCoro::Task<BekleyenDurumu> PersonelYazmalar::okunanla(QString yol, BekleyenDurumu durum) {
+    PrYazmaAkisi &a = akis(yol);
+    const BekleyenDurumu sonuc = co_await a.okunanlaSonuclandir(durum);
+    co_return sonuc;
+}
+
 QCoro::Task<Json> PersonelYazmalar::yazBekleterek(QString yol, Json govde) {
     PrYazmaAkisi &a = akis(yol);
     if (a.asama() == YazmaAsamasi::belirsiz && a.govde() && *a.govde() != govde)

@@ -49,6 +49,15 @@ public:
     PrYazmaAkisi &akis(const QString &yol);
     // The path's last attempt ended open.
     bool acik(const QString &yol) const;
+    // The bodies of the open attempts by path: those of this session's flows and those the
+    // pending file holds (an earlier run's), for a list to find the rows they touched.
+    QHash<QString, Json> acikGovdeler() const;
+    // The list read the path's thing and found the open attempt stored, stale or still open
+    // (the shared flow's okunanlaSonuclandir over the path's flow, taken up from the file first).
+    QCoro::Task<BekleyenDurumu> okunanla(QString yol, BekleyenDurumu durum);
+    // The path's open attempt is an earlier run's, not sent again in this session (this
+    // session's own is settled by its window's check state).
+    bool oncekiOturumdan(const QString &yol) const;
 
 private:
     PrYazmaAkisi::Gonderim gonderim(QString yol, Json govde);

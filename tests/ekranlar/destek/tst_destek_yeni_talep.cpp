@@ -7,6 +7,7 @@
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
 #include "app/ekranlar/destek/destek_ekran_goruntusu.h"
 #include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -421,8 +422,9 @@ private Q_SLOTS:
         QCOMPARE(adet, 1);
     }
 
-    // A create left open comes back at the next opening with its texts and asks before it goes
-    // again under its id: the stand-in still holds one ticket.
+    // A create left open comes back at the next opening with its texts, and the list read back at
+    // once finds the ticket it made: the window ends on it with the notice, nothing is sent again
+    // and the stand-in still holds one ticket.
     void bekleyenTalep() {
         DemoOturumu d;
         QVERIFY(d.kur(8));
@@ -440,20 +442,16 @@ private Q_SLOTS:
             bekle(p._gonder());
             QVERIFY(p.belirsiz());
         }
+        const qsizetype yazmalar = d.istekler.filter(QStringLiteral("POST")).size();
         DestekYeniTalepPenceresi yeniden(*d.oturum, DestekSozluk::yerlesik());
+        QSignalSpy bitti(&yeniden, &DestekYeniTalepPenceresi::tamamlandi);
         QVERIFY(yeniden.belirsiz());
         QCOMPARE(yeniden.konu()->text(), konu);
         QCOMPARE(yeniden.kategori(), QStringLiteral("fatura"));
-        QCOMPARE(yeniden.gonderEtiketi(), QStringLiteral("Yeniden gönder"));
-        int soruldu = 0;
-        yeniden.soruAyarla([&]() -> QCoro::Task<bool> {
-            ++soruldu;
-            co_return true;
-        });
-        QSignalSpy bitti(&yeniden, &DestekYeniTalepPenceresi::tamamlandi);
-        bekle(yeniden._gonder());
-        QCOMPARE(soruldu, 1);
-        QCOMPARE(bitti.size(), 1);
+        QVERIFY(yeniden.duyuru().startsWith(YazmaAkisiTemeli::kOncekiOturumdan));
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(yeniden.kapanisNotu(), YazmaAkisiTemeli::kOkunandaKaydedildi);
+        QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), yazmalar);
         DestekRepository repo(*d.auth->client);
         int adet = 0;
         for (const DestekTalep &t : bekle(repo.fetchList({.q = konu})).items)

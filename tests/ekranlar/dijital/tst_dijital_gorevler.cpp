@@ -286,8 +286,9 @@ private Q_SLOTS:
     }
 
     // A refused move stands in its target, busy, until the error box closes, then goes back; a
-    // lost answer marks the card uncertain until the columns were read again. Without the right
-    // "edit" nothing moves.
+    // lost answer marks the card uncertain until the columns were read again, which settle a move
+    // they show and leave "Sonuç belirsiz" for one they do not. Without the right "edit" nothing
+    // moves.
     void basarisizVeBelirsizTasima() {
         Ortam o;
         QVERIFY(o.kur(kSahip));
@@ -320,19 +321,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!f->kolonlar().isEmpty());
         g = f->kolonlar().first().gorevler.value(1); // the first is the deleted one
         const QString k2 = f->kolonlar().first().durum;
+        QStringList basliklar;
         bool belirsizdi = false;
         int okumalar = 0;
-        f->hataGosterAyarla([&](QString, QString) -> QCoro::Task<> {
+        f->hataGosterAyarla([&](QString b, QString) -> QCoro::Task<> {
+            basliklar << b;
             belirsizdi = f->belirsiz(g.id);
-            okumalar = int(s.istekler.filter(QStringLiteral("GET /api/mobile/dijital/gorevler")).size());
             co_return;
         });
+        // Stored, its answer lost: the board read again shows the move, and no failure is told.
+        okumalar = int(s.istekler.filter(QStringLiteral("GET /api/mobile/dijital/gorevler")).size());
         s.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/gorev/durum"}, {"kalan", 1}});
         bekle(f->tasi({g, k2}, QStringLiteral("onaylandi"), QStringLiteral("Onaylandı")));
+        QVERIFY(basliklar.isEmpty());
+        QVERIFY(s.istekler.filter(QStringLiteral("GET /api/mobile/dijital/gorevler")).size() > okumalar);
+        QVERIFY(!f->belirsiz(g.id) && !f->tasinanlar().contains(g.id));
+        QVERIFY(bul(f->kolonlar(), g.id, &nerede));
+        QCOMPARE(nerede, QStringLiteral("onaylandi"));
+        // Not stored, the gateway's answer open: "Sonuç belirsiz" over the card still marked, the
+        // board read again first; then the card is free where the server has it.
+        okumalar = int(s.istekler.filter(QStringLiteral("GET /api/mobile/dijital/gorevler")).size());
+        s.anahtar(Json{{"hata_durumu", 502}, {"yol_oneki", "/dijital/gorev/durum"}, {"kalan", 1}});
+        bekle(f->tasi({g, QStringLiteral("onaylandi")}, QStringLiteral("devam"), QStringLiteral("Devam")));
+        QCOMPARE(basliklar, QStringList{QStringLiteral("Sonuç belirsiz")});
         QVERIFY(belirsizdi);
         QVERIFY(s.istekler.filter(QStringLiteral("GET /api/mobile/dijital/gorevler")).size() > okumalar);
         QVERIFY(!f->belirsiz(g.id) && !f->tasinanlar().contains(g.id));
-        // The write did reach the server: the read columns show it there.
         QVERIFY(bul(f->kolonlar(), g.id, &nerede));
         QCOMPARE(nerede, QStringLiteral("onaylandi"));
 

@@ -552,10 +552,10 @@ private Q_SLOTS:
             auto *aciklama = pencere->findChild<QLabel *>(QStringLiteral("virmanAciklamasi"));
             QVERIFY(aciklama);
             QTRY_VERIFY(aciklama->text().contains(QStringLiteral("belirsiz")));
+            // The band's ways on wait for the read-back that an open answer starts; then only the
+            // open transfer goes again, whatever is typed over it.
             tutar->alan()->selectAll();
             QTest::keyClicks(tutar->alan(), QStringLiteral("600"));
-            QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
-            QTest::qWait(200);
             QVERIFY(acik);
             QVERIFY(tiklandi(yeniden));
             // What goes is what the window shows.

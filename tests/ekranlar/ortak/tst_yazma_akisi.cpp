@@ -407,6 +407,46 @@ private Q_SLOTS:
         QCOMPARE(yeniDosya->al(QStringLiteral("urun:99")), std::optional<BekleyenYazma>(baska));
     }
 
+    // A record left by an earlier run, taken up, and what the screen's first read of the thing
+    // shows: stored settles it as stored (found, the record gone), stale drops it, open leaves it
+    // for the band; nothing is sent either way.
+    void okunanlaSonuclandirir_data() {
+        QTest::addColumn<int>("okunan");
+        QTest::addColumn<int>("donen");
+        QTest::addColumn<int>("asama");
+        QTest::addColumn<bool>("kayitKalir");
+        QTest::addColumn<bool>("bulundu");
+        QTest::newRow("kaydedilmiş") << int(BekleyenDurumu::yazilmis) << int(BekleyenDurumu::yazilmis)
+                                     << int(YazmaAsamasi::basarili) << false << true;
+        QTest::newRow("eskimiş") << int(BekleyenDurumu::eskimis) << int(BekleyenDurumu::eskimis)
+                                 << int(YazmaAsamasi::bos) << false << false;
+        QTest::newRow("açık") << int(BekleyenDurumu::acik) << int(BekleyenDurumu::acik)
+                              << int(YazmaAsamasi::belirsiz) << true << false;
+    }
+    void okunanlaSonuclandirir() {
+        QFETCH(int, okunan);
+        QFETCH(int, donen);
+        QFETCH(int, asama);
+        QFETCH(bool, kayitKalir);
+        QFETCH(bool, bulundu);
+        Ortam o;
+        auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("depo"), 3, 7);
+        const QString kimlik = modulIslemIdUret();
+        QVERIFY(dosya->koy(QStringLiteral("urun:12"), {.kimlik = kimlik, .govde = o.govde}));
+        std::unique_ptr<Akis> akis = o.yeniAkis(0);
+        QVERIFY(akis->bekleyenDosyasiAyarla(dosya, QStringLiteral("urun:12")));
+        // Nothing open yet: the read changes nothing.
+        QCOMPARE(bekle(akis->okunanlaSonuclandir(BekleyenDurumu::yazilmis)), BekleyenDurumu::acik);
+        QVERIFY(akis->bekleyeniGeriYukle([&o](const Json &g) { return o.gonderim(g); }));
+        QCOMPARE(int(bekle(akis->okunanlaSonuclandir(BekleyenDurumu(okunan)))), donen);
+        QCOMPARE(int(akis->asama()), asama);
+        QCOMPARE(akis->kayitBulundu(), bulundu);
+        QCOMPARE(dosya->al(QStringLiteral("urun:12")).has_value(), kayitKalir);
+        QVERIFY(o.gonderilen().isEmpty());
+        if (kayitKalir)
+            QCOMPARE(akis->islemId(), std::optional<QString>(kimlik));
+    }
+
     // An open record of thing T with body B, left by an earlier run, and what the next write of
     // the user does with it: the same body goes under B's id; another body is settled by the
     // read-back first and then goes under a new id (never B's id for it, never B's body); another

@@ -661,7 +661,7 @@ private Q_SLOTS:
 
     // Commit then a dropped answer: the record read back shows the payout stored, the window closes
     // without a second send; a pending payout left by a closed session is taken up by the next one
-    // in its check state.
+    // in its check state, and the record's other change shows its band meanwhile.
     void odemeGeriOkunur() {
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur(kIk));
@@ -701,12 +701,13 @@ private Q_SLOTS:
         QVERIFY(d.girisYap(kIk));
         Ekran e(d, QStringLiteral("/personel/avans?durum=approved"));
         QVERIFY(e.hazir());
-        // Its cancel sends nothing while the payout is open.
+        // Its cancel sends nothing while the payout is open, and shows that payout's band.
         QVERIFY(e.ekran->eylemCalistir(QStringLiteral("gecis-%1-cancelled").arg(ikinci.id)));
         QWidget *iptal = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (iptal = e.durumPenceresi()); }));
         QVERIFY(!iptal->findChild<DpxDugme *>("durum-onayla")->isEnabled());
-        QVERIFY(iptal->findChild<QWidget *>("durum-hatasi"));
+        QVERIFY(iptal->findChild<QWidget *>("durum-belirsiz-bandi")->isVisible());
+        QVERIFY(iptal->findChild<DpxDugme *>("durum-bant-tekrar"));
         QVERIFY(tiklandi(iptal->findChild<DpxDugme *>("durum-vazgec")));
         QTRY_VERIFY(!e.durumPenceresi());
         QVERIFY(e.ekran->eylemCalistir(QStringLiteral("gecis-%1-paid").arg(ikinci.id)));

@@ -300,7 +300,9 @@ DestekYeniTalepPenceresi::DestekYeniTalepPenceresi(Kapsayici &oturum, DestekSozl
     // subject opened since the window was.
     auto geriOku = [this](QString) {
         const Json govde = akis_ && akis_->govde() ? *akis_->govde() : Json::object();
-        return talepBul(&destekRepositoryProvider(oturum_), metinAl(govde, "konu"), acilis_.addSecs(-120));
+        // A create of an earlier run is looked for since it was stored.
+        const QDateTime esik = oncekiZaman_.isValid() ? oncekiZaman_ : acilis_;
+        return talepBul(&destekRepositoryProvider(oturum_), metinAl(govde, "konu"), esik.addSecs(-120));
     };
     YazmaAkisiAyari ayar;
     ayar.olusturur = true;
@@ -329,6 +331,8 @@ void DestekYeniTalepPenceresi::kurulumuGeriYukle() {
     if (!dosya)
         return;
     akis_->bekleyenDosyasiAyarla(dosya, QStringLiteral("talep:yeni"));
+    if (const std::optional<BekleyenYazma> k = dosya->al(QStringLiteral("talep:yeni")))
+        oncekiZaman_ = k->zaman;
     const bool geri = akis_->bekleyeniGeriYukle([this](const Json &govde) {
         DestekRepository::YeniTalep t{.konu = metinAl(govde, "konu"),
                                       .mesaj = metinAl(govde, "mesaj"),
@@ -348,11 +352,14 @@ void DestekYeniTalepPenceresi::kurulumuGeriYukle() {
     const int i = oncelik_->findData(metinAl(g, "oncelik"));
     oncelik_->setCurrentIndex(i);
     belirsiz_ = true;
+    oncekiOturumdan_ = true;
     const auto ekler = g.find("ekler");
-    duyuruAyarla(kBelirsiz +
+    duyuruAyarla(YazmaAkisiTemeli::kOncekiOturumdan + QStringLiteral(". ") + kBelirsiz +
                  (ekler != g.end() && ekler->is_array() && !ekler->empty()
                       ? QStringLiteral(" Dosyalar saklanmadı; yeniden gönderirseniz yeniden ekleyin.")
                       : QString()));
+    // What became of it may already show in the list: a ticket found is settled without asking.
+    durumuSor();
 }
 
 QWidget *DestekYeniTalepPenceresi::_dosyaAlani() {
@@ -600,7 +607,7 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
 }
 
 QCoro::Task<> DestekYeniTalepPenceresi::durumuSor() {
-    if (!belirsiz_ || gonderiliyor_)
+    if (!belirsiz_ || gonderiliyor_ || akis_->sorguluyor())
         co_return;
     QPointer<DestekYeniTalepPenceresi> ben(this);
     const YazmaSorgusu bulunan = co_await akis_->durumuSor();
@@ -609,6 +616,8 @@ QCoro::Task<> DestekYeniTalepPenceresi::durumuSor() {
     if (bulunan == YazmaSorgusu::tamamlandi) {
         destekTazelemeProvider(oturum_).artir();
         belirsiz_ = false;
+        if (oncekiOturumdan_)
+            kapanisNotu_ = YazmaAkisiTemeli::kOkunandaKaydedildi;
         const std::optional<qint64> id = akis_->sonuc();
         Q_EMIT tamamlandi(id && *id >= 1 ? id : std::nullopt);
         co_return;
@@ -616,6 +625,8 @@ QCoro::Task<> DestekYeniTalepPenceresi::durumuSor() {
     duyuru_ = bulunan == YazmaSorgusu::yok
                   ? QStringLiteral("Talebiniz listede görünmüyor; yeniden gönderebilirsiniz.")
                   : QStringLiteral("Durum sorgulanamadı. Bağlantınızı kontrol edip tekrar deneyin.");
+    if (oncekiOturumdan_)
+        duyuru_ = YazmaAkisiTemeli::kOncekiOturumdan + QStringLiteral(". ") + duyuru_;
     durumuCiz();
     // Told that it is not there, the user may send changed input as a new ticket.
     if (bulunan == YazmaSorgusu::yok)

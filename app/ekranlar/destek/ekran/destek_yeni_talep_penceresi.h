@@ -138,6 +138,9 @@ private:
     QString kapanisNotu_;
     bool gonderiliyor_ = false;
     bool belirsiz_ = false;
+    // The open create is an earlier run's, stored at that time.
+    bool oncekiOturumdan_ = false;
+    QDateTime oncekiZaman_;
     QDateTime acilis_;
     std::function<QCoro::Task<bool>()> soru_;
 };

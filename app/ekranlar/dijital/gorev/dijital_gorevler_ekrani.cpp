@@ -563,6 +563,15 @@ protected:
     }
 };
 
+// The column the read board shows the task in; none when it is not on the board.
+std::optional<QString> gorevSutunu(const QList<DjGorevKolonu> &kolonlar, qint64 id) {
+    for (const DjGorevKolonu &k : kolonlar)
+        for (const DjGorev &g : k.gorevler)
+            if (g.id == id)
+                return k.durum;
+    return std::nullopt;
+}
+
 // Reads the query's list again and waits for it, 20 s at most; a failure only ends the wait.
 QCoro::Task<> yenidenOku(QPointer<DijitalGorevlerEkrani> ben, Kapsayici &oturum, DjGorevSorgusu sorgu) {
     DijitalGorevlerSaglayici::Izleme iz = dijitalGorevlerProvider(oturum).izle(sorgu);
@@ -1064,18 +1073,38 @@ QCoro::Task<> DijitalGorevlerEkrani::tasi(DjTasinan tasinan, QString hedef, QStr
         }
     } else if (h->belirsiz()) {
         // Nobody knows where it stands: the card says so until the board has read its columns
-        // again, and only then may it be moved.
+        // again, and only then may it be moved. An open outcome is never told as a failure: the
+        // board read again shows the move stored, or the outcome stays open and the same move
+        // goes again under its id.
         belirsizler_.insert(id);
         ciz();
         dijitalTakvimiTazele(oturum_);
-        const QString b = QStringLiteral("Görev taşınamadı");
-        const QString m = djHataMetni(*h);
-        co_await hata(b, m);
-        if (!ben)
-            co_return;
         {
             QCoro::Task<> okuma = yenidenOku(ben, oturum_, sorgu);
             co_await std::move(okuma);
+        }
+        if (!ben)
+            co_return;
+        const DijitalGorevlerSaglayici::Izleme iz = dijitalGorevlerProvider(oturum_).izle(sorgu);
+        const SaglayiciDurumu<QList<DjGorevKolonu>> &okunan = iz.durum();
+        const std::optional<QString> simdi = okunan.deger ? gorevSutunu(*okunan.deger, id) : std::nullopt;
+        // A move into the archive leaves a board without it.
+        const bool arsive = (hedef == u"raporlandi" || hedef == u"iptal") && !arsiv_;
+        const bool tasindi =
+            simdi == hedef || (arsive && okunan.deger && !okunan.yukleniyor && !okunan.hata && !simdi);
+        if (tasindi) {
+            djGorevKimlikleri(oturum_).bitti(eylem);
+            dpxBildirim(window(), QStringLiteral("Görev taşındı: ") + hedefEtiketi, {.alt = ad});
+        } else {
+            const QString b = QStringLiteral("Sonuç belirsiz");
+            const QString m =
+                djHataMetni(*h) +
+                (okunan.deger && !okunan.hata
+                     ? QStringLiteral(" Pano yeniden okundu; görev henüz hedef sütunda görünmüyor. Aynı "
+                                      "sütuna yeniden taşırsanız aynı işlem numarasıyla gider, çift kayıt "
+                                      "oluşmaz.")
+                     : QStringLiteral(" Pano okunamadı; biraz sonra yenileyip görevin yerine bakın."));
+            co_await hata(b, m);
         }
     } else {
         djGorevKimlikleri(oturum_).bitti(eylem);

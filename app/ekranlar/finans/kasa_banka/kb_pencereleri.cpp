@@ -250,6 +250,12 @@ protected:
     virtual void govdedenDoldur(const Json &g) = 0;
     virtual QString ozetle(const Json &) const { return {}; }
 
+    // The notice names the earlier run's write found stored.
+    void oncekiBulundu(const Json &g) override {
+        const QString o = ozetle(g);
+        *ozet = YazmaAkisiTemeli::kOkunandaKaydedildi + (o.isEmpty() ? QString() : u' ' + o);
+    }
+
     // The resend sends the open body: the fields show it, and the toast names it.
     void yenidenGonderilecek(const Json &g) override {
         govdedenDoldur(g);

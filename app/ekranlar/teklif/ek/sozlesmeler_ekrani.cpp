@@ -1,6 +1,8 @@
 #include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
@@ -9,6 +11,7 @@
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
@@ -140,6 +143,11 @@ void SozlesmelerEkrani::ciz() {
     cerceve_->guncelle();
     if (!icerik_ || !akis_->veri())
         return;
+    if (bakilanVeri_ != akis_->veriSurumu() && !akis_->yukleniyor() && !acikBakiliyor_) {
+        bakilanVeri_ = akis_->veriSurumu();
+        QCoro::Task<> okuma = acikDonusumleriOku();
+        Q_UNUSED(okuma);
+    }
     donusturKartiniKur();
     if (cizilenSurum_ != akis_->veriSurumu()) {
         cizilenSurum_ = akis_->veriSurumu();
@@ -211,10 +219,13 @@ void SozlesmelerEkrani::donusturKartiniKur() {
             secilen_.reset();
     }
     const bool goster = secenekler.size() > 1 && akis_->izin("create");
-    const QString iz = goster ? QStringLiteral("%1|%2|%3")
+    const bool acik = acikDonusum_ && secilen_ == acikDonusum_ &&
+                      szYazmalar(oturum_).acik(SzYazmalar::donusturNiyeti(*acikDonusum_));
+    const QString iz = goster ? QStringLiteral("%1|%2|%3|%4")
                                     .arg(akis_->veriSurumu())
                                     .arg(secilen_.value_or(0))
                                     .arg(akis_->mesgul())
+                                    .arg(acik ? acikMetni_ + u'|' + secilenEtiketi_ : QStringLiteral("-"))
                               : QString();
     if (iz == kartIzi_ && (goster == bool(donustur_)))
         return;
@@ -255,6 +266,36 @@ void SozlesmelerEkrani::donusturKartiniKur() {
     dugme->setObjectName(QStringLiteral("sz-donustur"));
     satir->addWidget(dugme);
     dizi->addLayout(satir);
+    if (acik) {
+        // The open conversion of the chosen quote, with its three ways out; the card's button
+        // sends the same conversion too.
+        const auto calistir = [ben](QCoro::Task<> (SozlesmelerEkrani::*is)()) {
+            return [ben, is] {
+                if (!ben)
+                    return;
+                QCoro::Task<> t = (ben.data()->*is)();
+                Q_UNUSED(t);
+            };
+        };
+        auto *bant = new BelirsizBant({.ad = QStringLiteral("sz-donustur-bandi"),
+                                       .baslik = QStringLiteral("Sonuç belirsiz"),
+                                       .dugmeler = {{.etiket = BelirsizBant::kSorgula,
+                                                     .ad = QStringLiteral("sz-donustur-sorgula"),
+                                                     .eylem = calistir(&SozlesmelerEkrani::acikSorgula),
+                                                     .birincil = true,
+                                                     .mesgulGosterir = true},
+                                                    {.etiket = BelirsizBant::kKaydedildiSay,
+                                                     .ad = QStringLiteral("sz-donustur-kaydedildi"),
+                                                     .eylem = calistir(&SozlesmelerEkrani::acikKaydedildi)},
+                                                    {.etiket = BelirsizBant::kTekrarDene,
+                                                     .ad = QStringLiteral("sz-donustur-tekrar"),
+                                                     .eylem = calistir(&SozlesmelerEkrani::donustur)}}},
+                                      govde);
+        dizi->addWidget(bant);
+        bant->goster(YazmaAkisiTemeli::kOncekiOturumdan + QStringLiteral(": ") + secilenEtiketi_ +
+                         QStringLiteral(" sözleşmeye dönüştürülüyordu. ") + acikMetni_,
+                     akis_->mesgul() || akis_->yukleniyor());
+    }
     auto *kart = new DpxKart(new DpxKartBasligi(Ikon{0xf362}, QColor::fromRgba(Tema::birincil),
                                                 QStringLiteral("Tekliften Sözleşme Üret")),
                              govde);
@@ -421,6 +462,77 @@ QCoro::Task<> SozlesmelerEkrani::donustur() {
         co_await akis_->yukle();
     if (ben)
         akis_->mesgulAyarla(false);
+}
+
+QCoro::Task<> SozlesmelerEkrani::acikDonusumleriOku() {
+    QPointer<SozlesmelerEkrani> ben = this;
+    SzYazmalar *yazmalar = &szYazmalar(oturum_);
+    const QList<qint64> acik = yazmalar->oncekiDonusumler();
+    if (acik.isEmpty() || !akis_->veri())
+        co_return;
+    QSet<qint64> adaylar;
+    for (const Json &a : azL(azAlan(*akis_->veri(), "adaylar")))
+        adaylar.insert(azI(azAlan(a, "id")));
+    acikBakiliyor_ = true;
+    int kaydedilen = 0;
+    for (const qint64 id : acik) {
+        // Still offered: not converted yet, so the quote waits on the card with its band.
+        if (adaylar.contains(id)) {
+            if (!acikDonusum_) {
+                (void)yazmalar->akis(SzYazmalar::donusturNiyeti(id), kDonusturYolu, true);
+                acikDonusum_ = id;
+                secilen_ = id;
+                kartIzi_.clear();
+            }
+            continue;
+        }
+        QCoro::Task<bool> okuma = yazmalar->donusumOkundu(id, kDonusturYolu, true);
+        const bool kaydedildi = co_await std::move(okuma);
+        if (!ben)
+            co_return;
+        kaydedilen += kaydedildi ? 1 : 0;
+        if (acikDonusum_ == id) {
+            acikDonusum_.reset();
+            acikMetni_.clear();
+        }
+        // Converted, the quote is not offered any more: nothing of it is left to send.
+        if (kaydedildi && secilen_ == id)
+            secilen_.reset();
+    }
+    acikBakiliyor_ = false;
+    if (kaydedilen > 0)
+        dpxBildirim(this, YazmaAkisiTemeli::kOkunandaKaydedildi,
+                    {.alt = QStringLiteral("Teklif sözleşmeye dönüştürülmüş; sözleşme listede.")});
+    kartIzi_.clear();
+    ciz();
+}
+
+QCoro::Task<> SozlesmelerEkrani::acikSorgula() {
+    if (!acikDonusum_ || akis_->mesgul() || akis_->yukleniyor())
+        co_return;
+    QPointer<SozlesmelerEkrani> ben = this;
+    const qint64 id = *acikDonusum_;
+    co_await akis_->yukle();
+    if (!ben || acikDonusum_ != id)
+        co_return;
+    // Read again and still offered: the conversion did not happen yet.
+    acikMetni_ = QStringLiteral("Teklif hâlâ dönüştürülebilir görünüyor; sözleşme oluşmamış olabilir. "
+                                "\"Tekrar dene\" aynı işlem numarasıyla gönderir, çift sözleşme oluşmaz.");
+    ciz();
+}
+
+QCoro::Task<> SozlesmelerEkrani::acikKaydedildi() {
+    if (!acikDonusum_ || akis_->mesgul())
+        co_return;
+    QPointer<SozlesmelerEkrani> ben = this;
+    const qint64 id = *acikDonusum_;
+    co_await szYazmalar(oturum_).kaydedildiSay(SzYazmalar::donusturNiyeti(id));
+    if (!ben)
+        co_return;
+    acikDonusum_.reset();
+    acikMetni_.clear();
+    secilen_.reset();
+    co_await akis_->yukle();
 }
 
 } // namespace tarvix

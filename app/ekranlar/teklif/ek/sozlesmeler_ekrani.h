@@ -59,6 +59,12 @@ private:
     void donusturKartiniKur();
     void satirlariKur();
     void pdfAc(Json satir);
+    // The conversions an earlier run (or this one) left open, against the quotes the list just
+    // read: a quote no longer offered was converted (settled, with a notice); one still offered
+    // is chosen on the card, with the open conversion's band.
+    QCoro::Task<> acikDonusumleriOku();
+    QCoro::Task<> acikSorgula();
+    QCoro::Task<> acikKaydedildi();
 
     Kapsayici &oturum_;
     SzAkis *akis_;
@@ -73,6 +79,12 @@ private:
     QString baslikIzi_;
     QString kartIzi_;
     PencereAcici acici_;
+    // The quote whose conversion is open, and what its band says beyond the first line.
+    std::optional<qint64> acikDonusum_;
+    QString acikMetni_;
+    // The list's data those were last looked for in, and a look on its way.
+    int bakilanVeri_ = -1;
+    bool acikBakiliyor_ = false;
 };
 
 } // namespace tarvix

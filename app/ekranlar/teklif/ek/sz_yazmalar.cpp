@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tarvix {
 
 namespace {
@@ -68,6 +70,35 @@ SzYazmalar::Gonderim SzYazmalar::gonderim(const QString &yol, Json govde, bool b
 bool SzYazmalar::acik(const QString &niyet) const {
     const SzOlusturmaAkisi *a = akislar_.value(niyet);
     return a && a->asama() == YazmaAsamasi::belirsiz;
+}
+
+QList<qint64> SzYazmalar::oncekiDonusumler() const {
+    const QString onek = donusturNiyeti(0).chopped(1);
+    QList<qint64> l;
+    for (const auto &[niyet, kayit] : dosya_->hepsi()) {
+        if (!niyet.startsWith(onek))
+            continue;
+        // Taken up and not sent again: still the earlier run's.
+        if (const SzOlusturmaAkisi *a = akislar_.value(niyet);
+            a && (a->asama() != YazmaAsamasi::belirsiz || a->gonderimSayisi() > 0))
+            continue;
+        if (const qint64 id = niyet.mid(onek.size()).toLongLong(); id > 0)
+            l << id;
+    }
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+QCoro::Task<bool> SzYazmalar::donusumOkundu(qint64 teklifId, QString yol, bool yazilmis) {
+    SzOlusturmaAkisi &a = akis(donusturNiyeti(teklifId), yol, true);
+    const BekleyenDurumu d =
+        co_await a.okunanlaSonuclandir(yazilmis ? BekleyenDurumu::yazilmis : BekleyenDurumu::acik);
+    co_return d == BekleyenDurumu::yazilmis;
+}
+
+QCoro::Task<> SzYazmalar::kaydedildiSay(QString niyet) {
+    if (SzOlusturmaAkisi *a = akislar_.value(niyet))
+        co_await a->kaydedildiSay();
 }
 
 QCoro::Task<Json> SzYazmalar::yaz(QString niyet, QString yol, Json govde, bool belgeGerekir) {

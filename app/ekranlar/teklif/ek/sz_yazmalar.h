@@ -13,6 +13,7 @@
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -69,6 +70,15 @@ public:
                            GeriOkuma geriOku = {});
     Gonderim gonderim(const QString &yol, Json govde, bool belgeGerekir = false) const;
     bool acik(const QString &niyet) const;
+    // The quotes whose conversion an earlier run left open in the pending file and this session
+    // has not sent again, for the contract list to find them in what it reads (this session's own
+    // open conversion is settled by its resend, whose answer names the contract).
+    QList<qint64> oncekiDonusumler() const;
+    // The contract list read the quote and found its open conversion stored or still open (the
+    // shared flow's okunanlaSonuclandir over the intent's flow, taken up from the file first).
+    QCoro::Task<bool> donusumOkundu(qint64 teklifId, QString yol, bool yazilmis);
+    // The user found the intent's open attempt stored.
+    QCoro::Task<> kaydedildiSay(QString niyet);
 
 private:
     Kapsayici &oturum_;
