@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# The frame check on a small tree of its own: a window, a page and a list controller on the frame
-# pass, and so do comments and a module's galleries; a planted hand-built editor window, editing
-# page and list controller fail with their lines (also a controller whose page the types cannot see
-# as rows, kept in a std::optional or a JSON value, or whose busy flag sits in a module base); a
-# listed file or finding passes, and a listed one that is gone fails; the project's own tree passes. A drawer or an invoice dialog that asks
-# through the editor's guard passes, as does a box with a frame of its own opened by formKutusuAc;
-# the invoice dialog not declared an editor fails. The cafe kit's frame and a plain dialog are boxes
-# too (made, or subclassed in the header of the same name), and the cafe kit's fields are input; a
-# window of its own frame that holds the leave guard itself passes.
+# The frame check on a small tree of its own. The tree passes: editor windows on the editor frame
+# (opened by formPenceresiAc, a drawer or an invoice dialog asking through the editor's guard, a box
+# opened by formKutusuAc, a window holding the leave guard itself), a picker without a primary
+# action, a confirmation with nothing to type, a page on its frame, a list on SayfaliListe, comments
+# and a module's galleries. Each planted window, in a scratch copy of the tree, fails with its file,
+# line and opener, whatever its primary button says: an editor split over an opener, a frame and a
+# body file, or over a module's frame under a function that hands the body on; a body that puts
+# itself into the frame or that a screen keeps in a member; one whose primary
+# is "Oluştur"; one that says "İadeyi Kaydet" and closes whenever no
+# save runs; the bare one of a file that opens one framed and one bare editor; the cafe kit's frame,
+# a plain dialog (made, or subclassed in a header) and an invoice dialog not declared an editor. The
+# same window on the frame passes, and so does one listed in the exceptions, in the tolerated block
+# too, where an entry that matches nothing is only named. An editing page and hand-built lists
+# fail as before; the project's own tree passes.
 set -uo pipefail
 betik="$1"
 kok="$(mktemp -d)"
-trap 'rm -rf "$kok"' EXIT
+trap 'rm -rf "$kok" "$kok.kopya"' EXIT
 hata=0
 basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
 . "$(dirname "${BASH_SOURCE[0]}")/istisna_listesi.sh"
@@ -19,9 +24,11 @@ basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
 yaz() { mkdir -p "$(dirname "$kok/$1")"; cat >"$kok/$1"; }
 
 yaz app/ekranlar/finans/hareket_penceresi.cpp <<'KOD'
-auto *g = new DpxGirdi({});
-auto *p = new DpxFormPenceresi({.baslik = QStringLiteral("Hareket"), .birincilEtiket = QStringLiteral("Kaydet")});
-co_await formPenceresiAc(baglam, p);
+QCoro::Task<> hareketPenceresiAc(QWidget *baglam) {
+    auto *g = new DpxGirdi({});
+    auto *p = new DpxFormPenceresi({.baslik = QStringLiteral("Hareket"), .govde = g, .birincilEtiket = QStringLiteral("Kaydet")});
+    co_await formPenceresiAc(baglam, p);
+}
 KOD
 yaz app/ekranlar/depo/liste_denetleyici.h <<'KOD'
 class UrunListesi : public SayfaliListe<UrunSorgusu, UrunSayfasi> {
@@ -32,39 +39,75 @@ class UrunListesi : public SayfaliListe<UrunSorgusu, UrunSayfasi> {
 KOD
 yaz app/ekranlar/cari/ayar_sayfasi.cpp <<'KOD'
 // An old page said "Kaydet" beside new DpxPencere and a QLineEdit.
-auto *c = new DpxFormCercevesi({.kaydetEtiketi = QStringLiteral("Kaydet")});
-auto *g = new QLineEdit(c);
+CariAyarSayfasi::CariAyarSayfasi() {
+    auto *c = new DpxFormCercevesi({.kaydetEtiketi = QStringLiteral("Kaydet")});
+    auto *g = new QLineEdit(c);
+}
 KOD
 # A drawer and an invoice dialog that keep their own frame but ask through the editor's guard.
 yaz app/ekranlar/finans/masraf_cekmecesi.cpp <<'KOD'
-auto *g = new DpxGirdi({});
-auto *k = new DpxDugme({.etiket = QStringLiteral("Kaydet")});
-const QPointer<FormBekcisi> bekci = formPenceresiBekcisi(govde, kirli);
-co_await finCekmece(baglam, cekmece, 540, izin);
+QCoro::Task<> masrafCekmecesi(QWidget *baglam) {
+    auto *g = new DpxGirdi({});
+    auto *k = new DpxDugme({.etiket = QStringLiteral("Kaydet")});
+    const QPointer<FormBekcisi> bekci = formPenceresiBekcisi(govde, kirli);
+    co_await finCekmece(baglam, cekmece, 540, izin);
+}
+KOD
+yaz app/ekranlar/fatura/not_penceresi.h <<'KOD'
+class FatNotPenceresi : public FatYazmaPenceresi {
+    FatNotAlani *alan_;
+};
 KOD
 yaz app/ekranlar/fatura/not_penceresi.cpp <<'KOD'
 FatNotPenceresi::FatNotPenceresi() : FatYazmaPenceresi(oturum, {.etiket = QStringLiteral("Kaydet"), .duzenleyici = true}) {
     alan_ = new FatNotAlani(azami_, 4, 10);
 }
-const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+QCoro::Task<> fatNotPenceresiAc(QWidget *baglam) {
+    auto *p = new FatNotPenceresi();
+    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+}
 KOD
 # A box with a frame of its own (a module kit's) opened with the editor window's ways.
 yaz app/ekranlar/kafe/masa_penceresi.cpp <<'KOD'
-auto *g = new QLineEdit(icerik);
-auto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});
-const QVariant onay = co_await dpxDiyalogAc(baglam, soru);
-const QVariant sonuc = co_await formKutusuAc(baglam, pencere, ayar);
+QCoro::Task<> kafeMasaPenceresi(QWidget *baglam) {
+    auto *g = new QLineEdit(icerik);
+    auto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});
+    auto *pencere = new KfPencere({.baslik = QStringLiteral("Masa"), .icerik = icerik, .eylemler = {k}});
+    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, ayar);
+}
 KOD
 # A window of its own frame that makes the leave guard and asks it before closing.
 yaz app/ekranlar/kafe/urun_penceresi.cpp <<'KOD'
-auto *g = new KfGirdi({});
-auto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});
-bekci_ = new FormBekcisi(oturum, this, this);
-const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
+QCoro::Task<> kafeUrunPenceresi(QWidget *baglam) {
+    auto *g = new KfGirdi({});
+    auto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});
+    auto *pencere = new KfPencere({.icerik = icerik, .eylemler = {k}});
+    bekci_ = new FormBekcisi(oturum, pencere, pencere);
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
+}
+KOD
+# A picker: its search finds the rows and a row's click is the answer; the frame has no primary.
+yaz app/ekranlar/depo/secici_penceresi.cpp <<'KOD'
+QCoro::Task<> depoUrunSec(QWidget *baglam) {
+    auto *govde = new QWidget;
+    auto *ara = new DpxGirdi({.ipucu = QStringLiteral("Ara")}, govde);
+    auto *p = new DpxPencere({.baslik = QStringLiteral("Ürün seç"), .govde = govde});
+    co_await dpxDiyalogAc(baglam, p);
+}
+KOD
+# A confirmation: a primary action over a body with nothing to type.
+yaz app/ekranlar/depo/onay_penceresi.cpp <<'KOD'
+QCoro::Task<> depoSilOnayi(QWidget *baglam) {
+    auto *govde = new QLabel(QStringLiteral("Silinsin mi? new DpxGirdi"));
+    auto *p = new DpxPencere({.govde = govde, .birincilEylem = [] {}, .birincilEtiket = QStringLiteral("Evet, sil")});
+    co_await dpxDiyalogAc(baglam, p);
+}
 KOD
 yaz app/ekranlar/cari/araclar/galeri/main.cpp <<'KOD'
-auto *p = new DpxPencere({.birincilEtiket = QStringLiteral("Kaydet")});
-auto *g = new QLineEdit(p);
+int main() {
+    auto *p = new DpxPencere({.birincilEtiket = QStringLiteral("Kaydet")});
+    auto *g = new QLineEdit(p);
+}
 KOD
 
 denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }
@@ -72,57 +115,71 @@ denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }
 denetle
 [ "$kod" -eq 0 ] || basarisiz "temiz ağaç için çıkış kodu $kod: $cikti"
 
-# Each hand-built form, planted as a file of its own: what the check reports and where.
-while IFS='|' read -r dosya icerik beklenen; do
-    printf '%b\n' "$icerik" | yaz "$dosya"
-    denetle
-    [ "$kod" -eq 1 ] || basarisiz "$dosya için çıkış kodu $kod"
-    printf '%s\n' "$cikti" | grep -qF "$dosya:$beklenen" || basarisiz "$dosya bildirilmedi: $cikti"
-    rm "$kok/$dosya"
+# A row plants its files ("path=text", several joined by " && ", "\n" for a line break) in a
+# scratch copy of the tree; the check's exit code and, for a finding, "file:line: finding" are
+# expected (and a finding that must not be there after "!").
+dene() {
+    local ad="$1" dosyalar="$2" beklenenKod="$3" beklenen="$4" olmayan="${5:-}"
+    rm -rf "$kok.kopya"
+    cp -r "$kok" "$kok.kopya"
+    local parca
+    while [ -n "$dosyalar" ]; do
+        parca="${dosyalar%% && *}"
+        [ "$parca" = "$dosyalar" ] && dosyalar="" || dosyalar="${dosyalar#* && }"
+        mkdir -p "$(dirname "$kok.kopya/${parca%%=*}")"
+        printf '%b\n' "${parca#*=}" >"$kok.kopya/${parca%%=*}"
+    done
+    local c k
+    c="$("$betik" "$kok.kopya" 2>&1)"
+    k=$?
+    [ "$k" -eq "$beklenenKod" ] || basarisiz "$ad: çıkış kodu $k (beklenen $beklenenKod): $c"
+    [ -z "$beklenen" ] || printf '%s\n' "$c" | grep -qF "$beklenen" || basarisiz "$ad: '$beklenen' bildirilmedi: $c"
+    [ -z "$olmayan" ] || ! printf '%s\n' "$c" | grep -qF "$olmayan" || basarisiz "$ad: '$olmayan' bildirilmemeliydi: $c"
+}
+
+# The planted windows and what the check says of each.
+while IFS='|' read -r ad dosyalar kod beklenen olmayan; do
+    [ -n "$ad" ] && [ "${ad:0:1}" != '#' ] || continue
+    dene "$ad" "$dosyalar" "$kod" "$beklenen" "$olmayan"
 done <<'SATIRLAR'
-app/ekranlar/kafe/masa_penceresi.cpp|auto *g = new DpxGirdi({});\nDpxPencere::Ayar ayar;\nayar.mesgulEtiket = QStringLiteral("Kaydediliyor");|2: pencere
-app/ekranlar/kafe/not_penceresi.cpp|auto *n = new QPlainTextEdit;\nconst QVariant v = co_await dpxDiyalogAc(baglam, kutu);\nauto *k = new DpxDugme({.etiket = QStringLiteral("Kaydet")});|2: pencere
-app/ekranlar/fatura/kategori_penceresi.cpp|auto *a = new FatNotAlani(50, 2, 4);\nconst QVariant v = co_await FatYazmaPenceresi::ac(baglam, p);\nFatYazmaPenceresi(oturum, {.etiket = QStringLiteral("Kaydet")});|2: pencere
-app/ekranlar/kargo/ayar_karti.cpp|auto *g = new QLineEdit(this);\nauto *k = new DpxDugme({.etiket = QStringLiteral("Değişiklikleri Kaydet")});|2: sayfa
-app/ekranlar/cari/liste_denetleyici.h|class CariListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Cari> satirlar_;\n};|1: liste:CariListeDenetleyici
-app/ekranlar/geliver/gl_liste.h|class GlListe : public QObject {\n    bool yukleniyor_ = false;\n    int nesil_ = 0;\n    std::optional<GlSayfasi> sayfa_;\n};|1: liste:GlListe
-app/ekranlar/kasa/gecmis_liste.h|struct KsGecmisSayfasi {\n    QList<KsFis> fisler;\n    int toplamKayit = 0;\n};\nclass KsGecmisListesi : public QObject {\n    bool yukleniyor_ = false;\n    int yuklemeNo_ = 0;\n    std::optional<KsGecmisSayfasi> sayfa_;\n};|5: liste:KsGecmisListesi
-app/ekranlar/kafe/indirim_penceresi.cpp|auto *g = new KfGirdi({});\nauto *p = new KfPencere({.baslik = QStringLiteral("İndirim")});\nauto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});|2: pencere
-app/ekranlar/kafe/ayar_penceresi.cpp|KfPencere::Ayar ayar;\nauto *s = new KfSecici<int>(1, {}, {});\nauto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});|1: pencere
-app/giris/sunucu_penceresi.cpp|QDialog kutu(this);\nauto *g = new QLineEdit(&kutu);\nauto *k = new QPushButton(QStringLiteral("Kaydet"), &kutu);|1: pencere
-app/ekranlar/kargo/not_penceresi.cpp|auto *d = new QDialog(this);\nauto *g = new QPlainTextEdit(d);\nauto *k = new QPushButton(QStringLiteral("Kaydet"), d);|1: pencere
-app/ekranlar/pazaryeri/kanal_liste.h|class PzKanalTemeli : public QWidget {\nprotected:\n    bool yukleniyor_ = false;\n};\nclass PzKanalListesi : public PzKanalTemeli {\n    int istekNo_ = 0;\n    Json sayfa_;\n};|5: liste:PzKanalListesi
+# An editor split over three files: the body's class holds the input, a frame function makes the bare window over a body it is given, the opener makes the body and shows the frame.
+üç dosyaya bölünmüş|app/ekranlar/depo/iade_govdesi.h=class DepoIadeGovdesi : public QWidget {\npublic:\n    explicit DepoIadeGovdesi(QWidget *ust = nullptr);\nprivate:\n    QWidget *miktar_;\n}; && app/ekranlar/depo/iade_govdesi.cpp=DepoIadeGovdesi::DepoIadeGovdesi(QWidget *ust) : QWidget(ust) {\n    miktar_ = new DpxGirdi({});\n} && app/ekranlar/depo/iade_cercevesi.cpp=DpxPencere *depoIadeCercevesi(QWidget *govde, std::function<void()> tamam) {\n    return new DpxPencere({.govde = govde, .birincilEylem = tamam, .birincilEtiket = QStringLiteral("Tamam")});\n} && app/ekranlar/depo/iade_acici.cpp=QCoro::Task<> depoIadeAc(QWidget *baglam) {\n    auto *govde = new DepoIadeGovdesi;\n    co_await dpxDiyalogAc(baglam, depoIadeCercevesi(govde, [] {}));\n}|1|app/ekranlar/depo/iade_acici.cpp:3: pencere:depoIadeAc
+# The same over a module's frame that takes the kit frame's whole settings, under a function that hands the body on.
+iki kat çerçeve|app/ekranlar/depo/depo_cercevesi.cpp=QCoro::Task<QVariant> depoFormuAc(QWidget *baglam, DpxPencere::Ayar ayar) {\n    co_return co_await dpxDiyalogAc(baglam, new DpxPencere(std::move(ayar)));\n} && app/ekranlar/depo/depo_kayit.cpp=QCoro::Task<QVariant> depoKayitPenceresi(QWidget *baglam, QWidget *govde, QString etiket) {\n    DpxPencere::Ayar ayar;\n    ayar.govde = govde;\n    ayar.birincilEtiket = etiket;\n    co_return co_await depoFormuAc(baglam, std::move(ayar));\n} && app/ekranlar/depo/sayim_acici.cpp=QCoro::Task<> depoSayimAc(QWidget *baglam) {\n    auto *govde = new QWidget;\n    auto *ad = new DpxGirdi({}, govde);\n    co_await depoKayitPenceresi(baglam, govde, QStringLiteral("Başlat"));\n}|1|app/ekranlar/depo/sayim_acici.cpp:4: pencere:depoSayimAc
+# A body that puts itself into the frame, and one a screen keeps in a member.
+kendini açan gövde|app/ekranlar/depo/not_govdesi.h=class DepoNotGovdesi : public QWidget {\n    QPlainTextEdit *not_;\n}; && app/ekranlar/depo/not_govdesi.cpp=void DepoNotGovdesi::goster() {\n    auto *p = new DpxPencere({.govde = this, .birincilEtiket = QStringLiteral("Tamam")});\n}|1|app/ekranlar/depo/not_govdesi.cpp:2: pencere:DepoNotGovdesi::goster
+üyedeki gövde|app/ekranlar/depo/not_govdesi.h=class DepoNotGovdesi : public QWidget {\n    QPlainTextEdit *not_;\n}; && app/ekranlar/depo/depo_ekrani.h=class DepoEkrani : public QWidget {\n    QPointer<DepoNotGovdesi> govde_;\n}; && app/ekranlar/depo/depo_ekrani.cpp=void DepoEkrani::notAc() {\n    auto *p = new DpxPencere({.govde = govde_, .birincilEtiket = QStringLiteral("Tamam")});\n}|1|app/ekranlar/depo/depo_ekrani.cpp:2: pencere:DepoEkrani::notAc
+birincili Oluştur|app/ekranlar/eticaret/kupon_penceresi.cpp=QCoro::Task<> kuponOlustur(QWidget *baglam) {\n    auto *govde = new QWidget;\n    auto *kod = new DpxGirdi({}, govde);\n    auto *p = new DpxPencere({.baslik = QStringLiteral("Kupon"), .govde = govde, .birincilEtiket = QStringLiteral("Oluştur")});\n    co_await dpxDiyalogAc(baglam, p);\n}|1|app/ekranlar/eticaret/kupon_penceresi.cpp:4: pencere:kuponOlustur
+kaydetmiyorken kapanan|app/ekranlar/satis/iade_penceresi.cpp=QCoro::Task<> SatisIadeEkrani::iadeAl() {\n    auto *govde = new SatisIadeGovdesi(this);\n    auto *not_ = new QPlainTextEdit(govde);\n    DpxPencere::Ayar ayar;\n    ayar.govde = govde;\n    ayar.birincilEtiket = QStringLiteral("İadeyi Kaydet");\n    ayar.birincilEylem = [govde] { govde->kaydet(); };\n    auto *pencere = new DpxPencere(std::move(ayar));\n    DpxDiyalogAyari d;\n    d.kapatmaIzni = [govde] { return !govde->mesgul(); };\n    co_await dpxDiyalogAc(this, pencere, d);\n}|1|app/ekranlar/satis/iade_penceresi.cpp:8: pencere:SatisIadeEkrani::iadeAl
+biri çerçeveli biri çıplak|app/ekranlar/depo/iki_pencere.cpp=QCoro::Task<> depoAdiDuzenle(QWidget *baglam) {\n    auto *g = new DpxGirdi({});\n    auto *p = new DpxFormPenceresi({.govde = g, .birincilEtiket = QStringLiteral("Kaydet")});\n    co_await formPenceresiAc(baglam, p);\n}\n\nQCoro::Task<> depoNotuDuzenle(QWidget *baglam) {\n    auto *g = new QTextEdit;\n    auto *p = new DpxPencere({.govde = g, .birincilEylem = [] {}, .birincilEtiket = QStringLiteral("Kaydet")});\n    co_await dpxDiyalogAc(baglam, p);\n}|1|app/ekranlar/depo/iki_pencere.cpp:9: pencere:depoNotuDuzenle|pencere:depoAdiDuzenle
+kafe kitinin çerçevesi|app/ekranlar/kafe/indirim_penceresi.cpp=QCoro::Task<> kafeIndirim(QWidget *baglam) {\n    auto *g = new KfGirdi({});\n    auto *k = new KfDugme({.etiket = QStringLiteral("Uygula")});\n    auto *p = new KfPencere({.baslik = QStringLiteral("İndirim"), .icerik = g, .eylemler = {k}});\n    co_await dpxDiyalogAc(baglam, p);\n}|1|app/ekranlar/kafe/indirim_penceresi.cpp:4: pencere:kafeIndirim
+yığında düz diyalog|app/giris/sunucu_penceresi.cpp=void GirisEkrani::sunucuSor() {\n    QDialog kutu(this);\n    auto *g = new QLineEdit(&kutu);\n    auto *k = new QPushButton(QStringLiteral("Bağlan"), &kutu);\n    kutu.exec();\n}|1|app/giris/sunucu_penceresi.cpp:2: pencere:GirisEkrani::sunucuSor
+kendi gövdeli kutu|app/ekranlar/kargo/not_kutusu.h=class KargoNotKutusu : public QWidget {\n    QPlainTextEdit *not_;\n    DpxDugme *gonder_;\n}; && app/ekranlar/kargo/not_acici.cpp=QCoro::Task<> kargoNotuSor(QWidget *baglam) {\n    co_await dpxDiyalogAc(baglam, new KargoNotKutusu);\n}|1|app/ekranlar/kargo/not_acici.cpp:2: pencere:kargoNotuSor
+düzenleyici denmemiş fatura|app/ekranlar/fatura/kategori_penceresi.h=class FatKategoriPenceresi : public FatYazmaPenceresi {\n    FatNotAlani *alan_;\n}; && app/ekranlar/fatura/kategori_penceresi.cpp=FatKategoriPenceresi::FatKategoriPenceresi() : FatYazmaPenceresi(oturum, {.etiket = QStringLiteral("Ekle")}) {\n    alan_ = new FatNotAlani(50, 2, 4);\n}\nQCoro::Task<> fatKategoriAc(QWidget *baglam) {\n    auto *p = new FatKategoriPenceresi();\n    const QVariant v = co_await FatYazmaPenceresi::ac(baglam, p);\n}|1|app/ekranlar/fatura/kategori_penceresi.cpp:6: pencere:fatKategoriAc
+# The same windows on the frame pass; so does one listed in the exceptions, in the tolerated block too.
+çerçevedeki pencere|app/ekranlar/eticaret/kupon_penceresi.cpp=QCoro::Task<> kuponOlustur(QWidget *baglam) {\n    auto *govde = new QWidget;\n    auto *kod = new DpxGirdi({}, govde);\n    auto *p = new DpxFormPenceresi({.baslik = QStringLiteral("Kupon"), .govde = govde, .birincilEtiket = QStringLiteral("Oluştur")});\n    co_await formPenceresiAc(baglam, p);\n}|0||
+çerçevedeki bölünmüş|app/ekranlar/depo/iade_govdesi.h=class DepoIadeGovdesi : public QWidget {\n    DpxGirdi *miktar_;\n    DpxFormDurumu *durum_;\n}; && app/ekranlar/depo/iade_cercevesi.cpp=DpxPencere *depoIadeCercevesi(QWidget *govde, std::function<void()> tamam) {\n    return new DpxPencere({.govde = govde, .birincilEylem = tamam, .birincilEtiket = QStringLiteral("Tamam")});\n} && app/ekranlar/depo/iade_acici.cpp=QCoro::Task<> depoIadeAc(QWidget *baglam) {\n    auto *govde = new DepoIadeGovdesi;\n    co_await dpxDiyalogAc(baglam, depoIadeCercevesi(govde, [] {}));\n}|0||
+listedeki istisna|app/ekranlar/eticaret/kupon_penceresi.cpp=QCoro::Task<> kuponOlustur(QWidget *baglam) {\n    auto *govde = new QWidget;\n    auto *kod = new DpxGirdi({}, govde);\n    auto *p = new DpxPencere({.govde = govde, .birincilEtiket = QStringLiteral("Oluştur")});\n    co_await dpxDiyalogAc(baglam, p);\n} && scripts/denetle_cerceveler.istisnalar=app/ekranlar/eticaret/kupon_penceresi.cpp:pencere:kuponOlustur   # picker: the code typed only looks a coupon up|0||
+hoşgörülen istisna|app/ekranlar/eticaret/kupon_penceresi.cpp=QCoro::Task<> kuponOlustur(QWidget *baglam) {\n    auto *govde = new QWidget;\n    auto *kod = new DpxGirdi({}, govde);\n    auto *p = new DpxPencere({.govde = govde, .birincilEtiket = QStringLiteral("Oluştur")});\n    co_await dpxDiyalogAc(baglam, p);\n} && scripts/denetle_cerceveler.istisnalar=[hoşgörülen]\napp/ekranlar/eticaret/kupon_penceresi.cpp:pencere:kuponOlustur\napp/ekranlar/eski/gitti.cpp:pencere:gitti|0|hoşgörülenlerden silinebilir: app/ekranlar/eski/gitti.cpp:pencere:gitti|
+# An editing page and the hand-built lists.
+düzenleyen sayfa|app/ekranlar/kargo/ayar_karti.cpp=KargoAyarKarti::KargoAyarKarti() {\n    auto *g = new QLineEdit(this);\n    auto *k = new DpxDugme({.etiket = QStringLiteral("Değişiklikleri Kaydet")});\n}|1|app/ekranlar/kargo/ayar_karti.cpp:3: sayfa
+kendi sayfalı liste|app/ekranlar/cari/liste_denetleyici.h=class CariListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Cari> satirlar_;\n};|1|app/ekranlar/cari/liste_denetleyici.h:1: liste:CariListeDenetleyici
+optional sayfalı liste|app/ekranlar/geliver/gl_liste.h=class GlListe : public QObject {\n    bool yukleniyor_ = false;\n    int nesil_ = 0;\n    std::optional<GlSayfasi> sayfa_;\n};|1|app/ekranlar/geliver/gl_liste.h:1: liste:GlListe
+kayıt türlü liste|app/ekranlar/kasa/gecmis_liste.h=struct KsGecmisSayfasi {\n    QList<KsFis> fisler;\n    int toplamKayit = 0;\n};\nclass KsGecmisListesi : public QObject {\n    bool yukleniyor_ = false;\n    int yuklemeNo_ = 0;\n    std::optional<KsGecmisSayfasi> sayfa_;\n};|1|app/ekranlar/kasa/gecmis_liste.h:5: liste:KsGecmisListesi
+tabanında bayraklı liste|app/ekranlar/pazaryeri/kanal_liste.h=class PzKanalTemeli : public QWidget {\nprotected:\n    bool yukleniyor_ = false;\n};\nclass PzKanalListesi : public PzKanalTemeli {\n    int istekNo_ = 0;\n    Json sayfa_;\n};|1|app/ekranlar/pazaryeri/kanal_liste.h:5: liste:PzKanalListesi
 SATIRLAR
 
-# A dialog subclassed in a header, its fields and save in the source file: reported in the header.
-for taban in QDialog KfPencere; do
-    printf '%b\n' "#pragma once\nclass AyarPenceresi : public $taban {\n    Q_OBJECT\n};" | yaz app/giris/ayar_penceresi.h
-    printf '%b\n' 'auto *g = new QLineEdit(this);\nauto *k = new QPushButton(QStringLiteral("Kaydet"), this);' |
-        yaz app/giris/ayar_penceresi.cpp
-    denetle
-    [ "$kod" -eq 1 ] || basarisiz "$taban alt sınıfı için çıkış kodu $kod"
-    printf '%s\n' "$cikti" | grep -qF "app/giris/ayar_penceresi.h:2: pencere" || basarisiz "$taban alt sınıfı bildirilmedi: $cikti"
-    rm "$kok/app/giris/ayar_penceresi.h" "$kok/app/giris/ayar_penceresi.cpp"
+# A window subclassed in a header, its fields and primary in the source file: reported in the header.
+for taban in QDialog KfPencere DpxPencere; do
+    dene "$taban alt sınıfı" "app/giris/ayar_penceresi.h=#pragma once\nclass AyarPenceresi : public $taban {\n    Q_OBJECT\n}; && app/giris/ayar_penceresi.cpp=AyarPenceresi::AyarPenceresi() {\n    auto *g = new QLineEdit(this);\n    auto *k = new QPushButton(QStringLiteral(\"Bağlan\"), this);\n    birincilAyarla(QStringLiteral(\"Bağlan\"), [] {});\n}" \
+        1 "app/giris/ayar_penceresi.h:2: pencere:AyarPenceresi"
 done
 
-# A listed finding passes, a listed file passes whole; an entry that is gone fails.
-printf '%b\n' 'auto *g = new DpxGirdi({});\nDpxPencere::Ayar ayar;\nayar.mesgulEtiket = QStringLiteral("Kaydediliyor");' |
+# A listed finding passes, a listed file passes whole; an entry that is gone fails (above the
+# tolerated block).
+printf '%b\n' 'QCoro::Task<> masaAdi(QWidget *b) {\n    auto *g = new DpxGirdi({});\n    co_await dpxDiyalogAc(b, new DpxPencere({.govde = g, .birincilEtiket = QStringLiteral("Tamam")}));\n}' \
+    'QCoro::Task<> masaNotu(QWidget *b) {\n    auto *g = new QLineEdit;\n    co_await dpxDiyalogAc(b, new DpxPencere({.govde = g, .birincilEylem = [] {}}));\n}' |
     yaz app/ekranlar/kafe/masa_penceresi.cpp
-printf '%b\n' 'class KafeListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Masa> satirlar_;\n};' |
-    yaz app/ekranlar/kafe/masa_penceresi.h
-istisnalar_denenir_iki() {
-    local liste="$kok/scripts/denetle_cerceveler.istisnalar"
-    mkdir -p "$(dirname "$liste")"
-    printf '%s\n' '# why they stay' 'app/ekranlar/kafe/masa_penceresi.cpp:pencere' \
-        'app/ekranlar/kafe/masa_penceresi.h:liste:KafeListeDenetleyici   # another reason' >"$liste"
-    denetle
-    [ "$kod" -eq 0 ] || basarisiz "istisna listesindeki bulgular geçmedi ($kod): $cikti"
-    rm "$liste"
-}
-istisnalar_denenir_iki
-rm "$kok/app/ekranlar/kafe/masa_penceresi.h"
-printf '%b\n' 'auto *g = new DpxGirdi({});\nauto *h = new QLineEdit;\nDpxPencere::Ayar ayar;\nayar.birincilEtiket = QStringLiteral("Kaydet");' |
-    yaz app/ekranlar/kafe/masa_penceresi.cpp
-istisnalar_denenir scripts/denetle_cerceveler.istisnalar app/ekranlar/kafe/masa_penceresi.cpp pencere pencere
+istisnalar_denenir scripts/denetle_cerceveler.istisnalar app/ekranlar/kafe/masa_penceresi.cpp pencere:masaAdi pencere:masaNotu
 
 exit $hata
