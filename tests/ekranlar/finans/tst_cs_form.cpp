@@ -58,10 +58,10 @@ private Q_SLOTS:
         d.tutarMetni = QStringLiteral("0,00");
         d.vade = kBugun.addDays(30);
         QCOMPARE(csFormDenetle(d).value("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı."));
-        // A third decimal is refused, not rounded away.
+        // A third decimal is rounded to the kuruş, as in every finance amount field (the line under
+        // the field shows the rounded amount before the save).
         d.tutarMetni = QStringLiteral("1.250,505");
-        QVERIFY(csFormDenetle(d).value("tutar").contains(QStringLiteral("en çok 2 rakam")));
-        d.tutarMetni = QStringLiteral("1.250,51");
+        QVERIFY(!csFormDenetle(d).contains(QStringLiteral("tutar")));
         d.tur = QStringLiteral("senet");
         d.bankaAdi = QStringLiteral("Akbank");
         d.belgeNo = QStringLiteral(" S-1 ");
