@@ -20,7 +20,7 @@ istisnalar_denenir() {
     printf '%s\n' "$dosya:$bulgu1" "$dosya:$bulgu2" 'app/eski/gitti.cpp' >"$liste"
     denetle
     [ "$kod" -eq 1 ] || basarisiz "eşleşmeyen istisna ile çıkış kodu $kod"
-    printf '%s\n' "$cikti" | grep -q "silinmeli: app/eski/gitti.cpp" ||
+    printf '%s\n' "$cikti" | grep >/dev/null "silinmeli: app/eski/gitti.cpp" ||
         basarisiz "eşleşmeyen istisna söylenmedi: $cikti"
 
     echo 'iki sözcük' >>"$liste"

@@ -14,6 +14,9 @@
 # too, where an entry that matches nothing is only named. An editing page and hand-built lists
 # fail as before; the project's own tree passes.
 set -uo pipefail
+# The checks' output is searched by a grep that reads it whole (>/dev/null, not -q): under pipefail
+# a grep -q that stops at its first match can end printf with SIGPIPE and fail the pipeline on a
+# loaded machine.
 betik="$1"
 kok="$(mktemp -d)"
 trap 'rm -rf "$kok" "$kok.kopya"' EXIT
@@ -133,8 +136,8 @@ dene() {
     c="$("$betik" "$kok.kopya" 2>&1)"
     k=$?
     [ "$k" -eq "$beklenenKod" ] || basarisiz "$ad: çıkış kodu $k (beklenen $beklenenKod): $c"
-    [ -z "$beklenen" ] || printf '%s\n' "$c" | grep -qF "$beklenen" || basarisiz "$ad: '$beklenen' bildirilmedi: $c"
-    [ -z "$olmayan" ] || ! printf '%s\n' "$c" | grep -qF "$olmayan" || basarisiz "$ad: '$olmayan' bildirilmemeliydi: $c"
+    [ -z "$beklenen" ] || printf '%s\n' "$c" | grep >/dev/null -F "$beklenen" || basarisiz "$ad: '$beklenen' bildirilmedi: $c"
+    [ -z "$olmayan" ] || ! printf '%s\n' "$c" | grep >/dev/null -F "$olmayan" || basarisiz "$ad: '$olmayan' bildirilmemeliydi: $c"
 }
 
 # The planted windows and what the check says of each.

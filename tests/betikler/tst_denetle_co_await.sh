@@ -2,6 +2,9 @@
 # The co_await check: it must find every planted temporary (with its line), pass clean code that
 # looks alike, and pass the project's own tree.
 set -uo pipefail
+# The checks' output is searched by a grep that reads it whole (>/dev/null, not -q): under pipefail
+# a grep -q that stops at its first match can end printf with SIGPIPE and fail the pipeline on a
+# loaded machine.
 betik="$1"
 gecici="$(mktemp -d)"
 trap 'rm -rf "$gecici"' EXIT
@@ -50,7 +53,7 @@ kod=$?
 [ "$kod" -eq 1 ] || basarisiz "kotu.cpp için çıkış kodu $kod, 1 bekleniyordu"
 bulunan="$(printf '%s\n' "$cikti" | sed -n 's/^.*kotu\.cpp:\([0-9]*\):.*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
 [ "$bulunan" = "$beklenen" ] || basarisiz "kotu.cpp satırları '$bulunan', '$beklenen' bekleniyordu"
-printf '%s\n' "$cikti" | grep -q "kotu.cpp:4: .*co_await 3. satırda" ||
+printf '%s\n' "$cikti" | grep >/dev/null "kotu.cpp:4: .*co_await 3. satırda" ||
     basarisiz "çok satırlı ifade co_await satırını söylemiyor: $cikti"
 
 cikti="$("$betik" "$gecici/temiz.cpp" 2>&1)"

@@ -11,6 +11,9 @@
 # violation, link or cycle passes; with a build folder, a twin that uses a
 # symbol of a library it does not link fails; the project's own tree passes.
 set -uo pipefail
+# The checks' output is searched by a grep that reads it whole (>/dev/null, not -q): under pipefail
+# a grep -q that stops at its first match can end printf with SIGPIPE and fail the pipeline on a
+# loaded machine.
 betik="$1"
 kok="$(mktemp -d)"
 trap 'rm -rf "$kok"' EXIT
@@ -91,7 +94,7 @@ denetle
 yaz app/ekranlar/cari/olcum/liste_bench.cpp <<<'#include "tests/destek/bekle.h"'
 denetle
 [ "$kod" -eq 1 ] || basarisiz "modülün başka bir klasöründen test desteği için çıkış kodu $kod: $cikti"
-printf '%s\n' "$cikti" | grep -qF "app/ekranlar/cari/olcum/liste_bench.cpp:1: " || basarisiz "test desteği bildirilmedi: $cikti"
+printf '%s\n' "$cikti" | grep >/dev/null -F "app/ekranlar/cari/olcum/liste_bench.cpp:1: " || basarisiz "test desteği bildirilmedi: $cikti"
 rm -r "$kok/app/ekranlar/cari/bench" "$kok/app/ekranlar/cari/araclar" "$kok/app/ekranlar/cari/olcum" "$kok/tests"
 
 # The stock module links app_cari only through a generator expression; without that link the
@@ -100,7 +103,7 @@ cp "$kok/app/ekranlar/stok/CMakeLists.txt" "$kok/stok.yedek"
 yaz app/ekranlar/stok/CMakeLists.txt <<<'tarvix_kutuphane(app_stok SOURCES stok.h stok.cpp LIBS app_core app_ortak)'
 denetle
 [ "$kod" -eq 1 ] || basarisiz "bağlanmamış modülün başlığı için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "^app/ekranlar/stok/stok.cpp:2: .*'stok'.*'cari'" ||
+printf '%s\n' "$cikti" | grep >/dev/null "^app/ekranlar/stok/stok.cpp:2: .*'stok'.*'cari'" ||
     basarisiz "bağlanmamış modülün başlığı satırıyla bildirilmedi: $cikti"
 cp "$kok/stok.yedek" "$kok/app/ekranlar/stok/CMakeLists.txt"
 
@@ -111,7 +114,7 @@ denetle
 [ "$kod" -eq 1 ] || basarisiz "göreli yolla modül içi için çıkış kodu $kod"
 satirlar="$(printf '%s\n' "$cikti" | grep -c '^app/')"
 [ "$satirlar" -eq 1 ] || basarisiz "göreli yolda $satirlar bulgu, 1 bekleniyordu: $cikti"
-printf '%s\n' "$cikti" | grep -q "^app/ekranlar/cari/cari.cpp:5: .*app/ekranlar/stok/stok.h" ||
+printf '%s\n' "$cikti" | grep >/dev/null "^app/ekranlar/cari/cari.cpp:5: .*app/ekranlar/stok/stok.h" ||
     basarisiz "göreli yol çözülmedi: $cikti"
 sed -i '$d' "$kok/app/ekranlar/cari/cari.cpp"
 
@@ -121,7 +124,7 @@ yaz app/ana_giris.cpp <<<'#include "app/ekranlar/cari/cari.h"'
 denetle
 [ "$kod" -eq 1 ] || basarisiz "kabuktan modül başlığı için çıkış kodu $kod"
 for beklenen in "app/kabuk/kabuk.cpp:3: " "app/ana_giris.cpp:1: "; do
-    printf '%s\n' "$cikti" | grep -qF "$beklenen" || basarisiz "'$beklenen' bildirilmedi: $cikti"
+    printf '%s\n' "$cikti" | grep >/dev/null -F "$beklenen" || basarisiz "'$beklenen' bildirilmedi: $cikti"
 done
 yaz scripts/denetle_katmanlar.istisnalar <<'KOD'
 # known
@@ -130,13 +133,13 @@ app/ana_giris.cpp   app/ekranlar/cari/cari.h   # being moved
 KOD
 denetle
 [ "$kod" -eq 0 ] || basarisiz "istisna listesindeki ihlaller geçmedi ($kod): $cikti"
-printf '%s\n' "$cikti" | grep -q "2 bilinen ihlal" || basarisiz "hoş görülen ihlaller sayılmadı: $cikti"
+printf '%s\n' "$cikti" | grep >/dev/null "2 bilinen ihlal" || basarisiz "hoş görülen ihlaller sayılmadı: $cikti"
 
 # A listed violation that is gone is pointed out but does not fail.
 sed -i '$d' "$kok/app/kabuk/kabuk.cpp"
 denetle
 [ "$kod" -eq 0 ] || basarisiz "eskimiş istisna ile çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "silinebilir: app/kabuk/kabuk.cpp app/ekranlar/ortak/ortak.h" ||
+printf '%s\n' "$cikti" | grep >/dev/null "silinebilir: app/kabuk/kabuk.cpp app/ekranlar/ortak/ortak.h" ||
     basarisiz "eskimiş istisna söylenmedi: $cikti"
 
 echo 'tek_sozcuk' >>"$kok/scripts/denetle_katmanlar.istisnalar"
@@ -158,7 +161,7 @@ for satir in "app/ekranlar/ekran_coz.h|app/ekranlar/stok/stok.h|modül katmanın
     n="$(wc -l <"$kok/$dosya")"
     denetle
     [ "$kod" -eq 1 ] || basarisiz "$dosya → $baslik için çıkış kodu $kod"
-    printf '%s\n' "$cikti" | grep -q "^$dosya:$n: .*$beklenen" || basarisiz "$dosya:$n bildirilmedi: $cikti"
+    printf '%s\n' "$cikti" | grep >/dev/null "^$dosya:$n: .*$beklenen" || basarisiz "$dosya:$n bildirilmedi: $cikti"
     mv "$kok/yedek" "$kok/$dosya"
 done
 
@@ -167,7 +170,7 @@ yaz app/bildirim/CMakeLists.txt <<<'tarvix_kutuphane(app_bildirim SOURCES bildir
 yaz app/bildirim/bildirim.cpp <<<'#include "app/kabuk/kabuk.h"'
 denetle
 [ "$kod" -eq 1 ] || basarisiz "hizmetten kabuğa için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "^app/bildirim/bildirim.cpp:1: .*kabuk katmanının başlığını" ||
+printf '%s\n' "$cikti" | grep >/dev/null "^app/bildirim/bildirim.cpp:1: .*kabuk katmanının başlığını" ||
     basarisiz "hizmetten kabuğa içerme bildirilmedi: $cikti"
 rm -r "$kok/app/bildirim"
 
@@ -176,7 +179,7 @@ rm -r "$kok/app/bildirim"
 echo '#include "app/ekranlar/cari/cari_ic.h"' >>"$kok/app/ekranlar/stok/stok.cpp"
 denetle
 [ "$kod" -eq 1 ] || basarisiz "modülün iç başlığı için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "^app/ekranlar/stok/stok.cpp:5: 'stok' modülü 'cari' modülünün iç başlığını" ||
+printf '%s\n' "$cikti" | grep >/dev/null "^app/ekranlar/stok/stok.cpp:5: 'stok' modülü 'cari' modülünün iç başlığını" ||
     basarisiz "modülün iç başlığı bildirilmedi: $cikti"
 sed -i '$d' "$kok/app/ekranlar/stok/stok.cpp"
 
@@ -193,7 +196,7 @@ denetle
 [ "$kod" -eq 1 ] || basarisiz "modül içi döngü için çıkış kodu $kod"
 for beklenen in "döngü app/ekranlar/stok/a app/ekranlar/stok/b: " "döngü app/ekranlar/stok/b app/ekranlar/stok/a: " \
     "döngü app/ekranlar/stok app/ekranlar/stok/alt: " "döngü app/ekranlar/stok/alt app/ekranlar/stok: "; do
-    printf '%s\n' "$cikti" | grep -qF "$beklenen" || basarisiz "'$beklenen' bildirilmedi: $cikti"
+    printf '%s\n' "$cikti" | grep >/dev/null -F "$beklenen" || basarisiz "'$beklenen' bildirilmedi: $cikti"
 done
 rm -r "$kok/app/ekranlar/stok/a" "$kok/app/ekranlar/stok/b"
 sed -i '$d' "$kok/app/ekranlar/stok/stok.h"
@@ -217,20 +220,20 @@ denetle
 echo '#include "app/ekranlar/kasa/kasa.h"' >>"$kok/app/ekranlar/kafe/kafe.cpp"
 denetle
 [ "$kod" -eq 1 ] || basarisiz "çekirdeğin dışındaki başlık için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "^app/ekranlar/kafe/kafe.cpp:2: .*(bağ app_kafe app_kasa)" ||
+printf '%s\n' "$cikti" | grep >/dev/null "^app/ekranlar/kafe/kafe.cpp:2: .*(bağ app_kafe app_kasa)" ||
     basarisiz "çekirdeğin dışındaki başlık bildirilmedi: $cikti"
 sed -i '$d' "$kok/app/ekranlar/kafe/kafe.cpp"
 echo '#include "app/ekranlar/kasa/kasa.h"' >>"$kok/app/ekranlar/kasa/cekirdek/fis.h"
 denetle
 [ "$kod" -eq 1 ] || basarisiz "çekirdekten modüle döngü için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "^döngü app/ekranlar/kasa/cekirdek app/ekranlar/kasa: " ||
+printf '%s\n' "$cikti" | grep >/dev/null "^döngü app/ekranlar/kasa/cekirdek app/ekranlar/kasa: " ||
     basarisiz "çekirdekle modülü arasındaki döngü söylenmedi: $cikti"
 # A core the module does not declare shared is none of its face.
 sed -i '$d' "$kok/app/ekranlar/kasa/cekirdek/fis.h"
 yaz app/ekranlar/kasa/cekirdek/CMakeLists.txt <<<'tarvix_kutuphane(app_kasa_cekirdek SOURCES fis.h LIBS app_core)'
 denetle
 [ "$kod" -eq 1 ] || basarisiz "paylaşılmamış çekirdek için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "^app/ekranlar/kafe/kafe.cpp:1: .*'kasa' modülünün iç başlığını" ||
+printf '%s\n' "$cikti" | grep >/dev/null "^app/ekranlar/kafe/kafe.cpp:1: .*'kasa' modülünün iç başlığını" ||
     basarisiz "paylaşılmamış çekirdeğin başlığı bildirilmedi: $cikti"
 rm -r "$kok/app/ekranlar/kasa" "$kok/app/ekranlar/kafe"
 denetle
@@ -257,7 +260,7 @@ for cift in json.h:json_fwd.h api/api_exception.h:api/api_hatasi.h; do
     printf '#include "app/tarvix_shared/core/%s"\n' "$kaynagin" >>"$kok/app/ekranlar/cari/cari_ic.h"
     denetle
     [ "$kod" -eq 1 ] || basarisiz "başlıkta $ad için çıkış kodu $kod: $cikti"
-    printf '%s\n' "$cikti" | grep -q "^app/ekranlar/cari/cari_ic.h:3: bir başlık $ad'yi içeriyor" ||
+    printf '%s\n' "$cikti" | grep >/dev/null "^app/ekranlar/cari/cari_ic.h:3: bir başlık $ad'yi içeriyor" ||
         basarisiz "başlıkta $ad satırıyla bildirilmedi: $cikti"
     satirlar="$(printf '%s\n' "$cikti" | grep -c '^app/')"
     [ "$satirlar" -eq 1 ] || basarisiz "$ad'de $satirlar bulgu, 1 bekleniyordu: $cikti"
@@ -273,7 +276,7 @@ denetle
 yaz app/yeni/yeni.cpp <<<'#include "app/core/ayar.h"'
 denetle
 [ "$kod" -eq 1 ] || basarisiz "tabloda olmayan klasör için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "'app/yeni' klasörü katman tablosunda yok" || basarisiz "yeni klasör söylenmedi: $cikti"
+printf '%s\n' "$cikti" | grep >/dev/null "'app/yeni' klasörü katman tablosunda yok" || basarisiz "yeni klasör söylenmedi: $cikti"
 rm -r "$kok/app/yeni"
 
 # Three services of the same layer that include one another in a ring, each linking the next: no
@@ -287,11 +290,11 @@ done
 echo '#include "app/core/ayar.h"' >>"$kok/app/teams/teams.h"
 denetle
 [ "$kod" -eq 1 ] || basarisiz "döngü ve bağsız içerme için çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -qF "döngü app/bildirim app/guncelleme: app/bildirim → app/guncelleme → app/teams → app/bildirim" ||
+printf '%s\n' "$cikti" | grep >/dev/null -F "döngü app/bildirim app/guncelleme: app/bildirim → app/guncelleme → app/teams → app/bildirim" ||
     basarisiz "zincirle kapanan döngü söylenmedi: $cikti"
 satirlar="$(printf '%s\n' "$cikti" | grep -c '^döngü ')"
 [ "$satirlar" -eq 3 ] || basarisiz "döngüde $satirlar kenar bildirildi, 3 bekleniyordu: $cikti"
-printf '%s\n' "$cikti" | grep -q "^app/teams/teams.h:3: .*'app_teams'.*'app_core'.*(bağ app_teams app_core)" ||
+printf '%s\n' "$cikti" | grep >/dev/null "^app/teams/teams.h:3: .*'app_teams'.*'app_core'.*(bağ app_teams app_core)" ||
     basarisiz "bağlanmadan içerme söylenmedi: $cikti"
 yaz scripts/denetle_katmanlar.istisnalar <<'KOD'
 döngü app/bildirim app/guncelleme
@@ -301,12 +304,12 @@ bağ app_teams app_core
 KOD
 denetle
 [ "$kod" -eq 0 ] || basarisiz "listedeki döngü ve bağ geçmedi ($kod): $cikti"
-printf '%s\n' "$cikti" | grep -q "4 bilinen ihlal" || basarisiz "hoş görülen döngüler sayılmadı: $cikti"
+printf '%s\n' "$cikti" | grep >/dev/null "4 bilinen ihlal" || basarisiz "hoş görülen döngüler sayılmadı: $cikti"
 # Linking the core takes the link finding away; its listing is then stale.
 yaz app/teams/CMakeLists.txt <<<'tarvix_kutuphane(app_teams SOURCES teams.h LIBS app_bildirim app_core)'
 denetle
 [ "$kod" -eq 0 ] || basarisiz "bağlanınca çıkış kodu $kod: $cikti"
-printf '%s\n' "$cikti" | grep -q "silinebilir: bağ app_teams app_core" && basarisiz "derleme klasörü olmadan bağ eskimiş sayıldı: $cikti"
+printf '%s\n' "$cikti" | grep >/dev/null "silinebilir: bağ app_teams app_core" && basarisiz "derleme klasörü olmadan bağ eskimiş sayıldı: $cikti"
 rm -r "$kok/app/bildirim" "$kok/app/guncelleme" "$kok/app/teams" "$kok/scripts/denetle_katmanlar.istisnalar"
 
 # With a build folder: a twin that needs a symbol of a library it does not link.
@@ -321,7 +324,7 @@ if command -v g++ >/dev/null && command -v nm >/dev/null; then
     cikti="$("$betik" --derleme "$kok/derleme" "$kok" 2>&1)"
     kod=$?
     [ "$kod" -eq 1 ] || basarisiz "bağlanmayan sembol için çıkış kodu $kod: $cikti"
-    printf '%s\n' "$cikti" | grep -q "^bağ app_teams app_asistan: .*tarvix::asistanSayisi()" ||
+    printf '%s\n' "$cikti" | grep >/dev/null "^bağ app_teams app_asistan: .*tarvix::asistanSayisi()" ||
         basarisiz "bağlanmayan sembol söylenmedi: $cikti"
     yaz app/teams/CMakeLists.txt <<<'tarvix_kutuphane(app_teams SOURCES teams.cpp LIBS app_asistan)'
     cikti="$("$betik" --derleme "$kok/derleme" "$kok" 2>&1)"

@@ -4,6 +4,9 @@
 # a listed file or finding passes, and a listed one that is gone fails; the project's own tree
 # passes.
 set -uo pipefail
+# The checks' output is searched by a grep that reads it whole (>/dev/null, not -q): under pipefail
+# a grep -q that stops at its first match can end printf with SIGPIPE and fail the pipeline on a
+# loaded machine.
 betik="$1"
 kok="$(mktemp -d)"
 trap 'rm -rf "$kok"' EXIT
@@ -42,7 +45,7 @@ while IFS='|' read -r satir beklenen; do
     echo "$satir" >>"$kok/app/ekranlar/depo/liste.cpp"
     denetle
     [ "$kod" -eq 1 ] || basarisiz "'$satir' için çıkış kodu $kod"
-    printf '%s\n' "$cikti" | grep -qF "app/ekranlar/depo/liste.cpp:9: $beklenen" ||
+    printf '%s\n' "$cikti" | grep >/dev/null -F "app/ekranlar/depo/liste.cpp:9: $beklenen" ||
         basarisiz "'$satir' satırıyla bildirilmedi: $cikti"
     sed -i '$d' "$kok/app/ekranlar/depo/liste.cpp"
 done <<'SATIRLAR'

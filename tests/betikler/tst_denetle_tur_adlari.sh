@@ -4,6 +4,9 @@
 # forward declarations, static helpers in headers); a planted second definition of one qualified
 # name fails with both places, in each of its forms; the project's own tree passes.
 set -uo pipefail
+# The checks' output is searched by a grep that reads it whole (>/dev/null, not -q): under pipefail
+# a grep -q that stops at its first match can end printf with SIGPIPE and fail the pipeline on a
+# loaded machine.
 betik="$1"
 proje="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 kok="$(mktemp -d)"
@@ -68,7 +71,7 @@ while IFS='|' read -r dosya satir beklenen oteki; do
     printf '%s\n' "$satir" >>"$kok/$dosya"
     denetle
     [ "$kod" -eq 1 ] || basarisiz "'$satir' için çıkış kodu $kod: $cikti"
-    printf '%s\n' "$cikti" | grep -F "$beklenen" | grep -F "$dosya:" | grep -qF "$oteki" ||
+    printf '%s\n' "$cikti" | grep -F "$beklenen" | grep -F "$dosya:" | grep >/dev/null -F "$oteki" ||
         basarisiz "'$satir' bildirilmedi ('$beklenen', $dosya ve $oteki): $cikti"
     printf '%s\n' "$yedek" >"$kok/$dosya"
 done <<'SATIRLAR'

@@ -6,6 +6,9 @@
 #
 #   tst_derleme_yollari.sh KAYNAK DERLEME
 set -uo pipefail
+# The checks' output is searched by a grep that reads it whole (>/dev/null, not -q): under pipefail
+# a grep -q that stops at its first match can end printf with SIGPIPE and fail the pipeline on a
+# loaded machine.
 kaynak="$1"
 derleme="$2"
 bulgular="$(ninja -C "$derleme" -t commands 2>/dev/null | grep -E ' -c ' |
@@ -26,5 +29,5 @@ if [ -n "$zamanli" ]; then
 fi
 # The check itself: a planted definition of that shape is found.
 ornek="g++ -DX=\\\"${kaynak}/demo_sunucu/veri\\\" -c a.cpp"
-printf '%s\n' "$ornek" | grep -qE -- "-D[A-Za-z_0-9]+=[^ ]*(${kaynak}|${derleme})[^ ]*" ||
+printf '%s\n' "$ornek" | grep >/dev/null -E -- "-D[A-Za-z_0-9]+=[^ ]*(${kaynak}|${derleme})[^ ]*" ||
     { echo "BAŞARISIZ: denetim örnek tanımı bulamadı"; exit 1; }
