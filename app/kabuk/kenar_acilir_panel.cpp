@@ -1,5 +1,6 @@
 #include "app/kabuk/kenar_acilir_panel.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -8,17 +9,35 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 
 namespace tarvix {
 
 using namespace kenar;
 
 namespace {
+
+// Shows the whole text of the cut label under the pointer, or hides a tooltip left from another
+// place; true when the event was taken.
+bool kesikIpucuGoster(QWidget *w, QEvent *olay, const QList<std::pair<QRectF, QString>> &kesikler) {
+    if (olay->type() != QEvent::ToolTip)
+        return false;
+    auto *yardim = static_cast<QHelpEvent *>(olay);
+    for (const auto &[alan, metin] : kesikler)
+        if (alan.contains(yardim->pos())) {
+            QToolTip::showText(yardim->globalPos(), duzIpucu(metin), w);
+            return true;
+        }
+    QToolTip::hideText();
+    olay->ignore();
+    return true;
+}
 
 constexpr qreal kBaslikYuksekligi = 44;
 constexpr qreal kMaddeYuksekligi = 31;
@@ -88,9 +107,13 @@ protected:
         if (i >= 0 && ogeler_[i].hedef)
             Q_EMIT panel_->secildi(*ogeler_[i].hedef);
     }
+    bool event(QEvent *olay) override {
+        return kesikIpucuGoster(this, olay, kesikler_) || QWidget::event(olay);
+    }
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
+        kesikler_.clear();
         for (int i = 0; i < ogeler_.size(); ++i) {
             ressam.save();
             ciz(ressam, ogeler_[i], kutular_[i], vurgu_.deger(QString::number(i)));
@@ -109,7 +132,7 @@ private:
             ressam.setFont(yazi(font(), 10, 700));
             ressam.setPen(QColor::fromRgba(kAcikGri));
             ressam.drawText(kutu.adjusted(8, 6, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                            sigdir(ressam.font(), oge.etiket, kutu.width() - 16));
+                            etiketSigdir(ressam.font(), oge.etiket, kutu.width() - 16, kutu));
             return;
         }
         if (!alt.acik && !alt.kurulumGerekli)
@@ -159,7 +182,16 @@ private:
         ressam.setPen(oge.aktif ? QColor::fromRgba(Tema::Palet::marka600)
                                 : karistir(QColor::fromRgba(kMetin), QColor::fromRgba(kKoyu), vurgu));
         ressam.drawText(QRectF(x, kutu.y(), sag - x, kutu.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                        sigdir(f, alt.etiket, sag - x));
+                        etiketSigdir(f, alt.etiket, sag - x, kutu));
+    }
+
+    // The label as it fits in genislik; a cut one is noted with its row for the tooltip.
+    QString etiketSigdir(const QFont &yazi, const QString &etiket, qreal genislik,
+                         const QRectF &satir) const {
+        const QString sigan = sigdir(yazi, etiket, genislik);
+        if (sigan != etiket)
+            kesikler_.append({satir, etiket});
+        return sigan;
     }
 
     SunucuMenuModul modul_;
@@ -168,6 +200,8 @@ private:
     QList<QRectF> kutular_;
     int uzerinde_ = -1;
     Gecisler vurgu_{180, QEasingCurve::OutCubic};
+    // The labels the last paint cut, with their rows: their tooltips give them whole.
+    mutable QList<std::pair<QRectF, QString>> kesikler_;
 };
 
 KenarAcilirPanel::KenarAcilirPanel(const SunucuMenuModul &modul, const QRectF &satir, SeciliRota &rota,
@@ -232,6 +266,15 @@ void KenarAcilirPanel::leaveEvent(QEvent *olay) {
     QWidget::leaveEvent(olay);
 }
 
+bool KenarAcilirPanel::event(QEvent *olay) {
+    if (olay->type() != QEvent::ToolTip)
+        return QWidget::event(olay);
+    QList<std::pair<QRectF, QString>> kesik;
+    if (!kesikBaslik_.isNull())
+        kesik.append({kesikBaslik_, etiket_});
+    return kesikIpucuGoster(this, olay, kesik);
+}
+
 void KenarAcilirPanel::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
@@ -252,7 +295,9 @@ void KenarAcilirPanel::paintEvent(QPaintEvent *) {
     ressam.setFont(f);
     ressam.setPen(QColor::fromRgba(kOrtaGri));
     const QRectF baslik(16, 0, width() - 32, kBaslikYuksekligi - 6);
-    ressam.drawText(baslik, Qt::AlignLeft | Qt::AlignVCenter, sigdir(f, etiket_, baslik.width()));
+    const QString sigan = sigdir(f, etiket_, baslik.width());
+    kesikBaslik_ = sigan != etiket_ ? baslik : QRectF();
+    ressam.drawText(baslik, Qt::AlignLeft | Qt::AlignVCenter, sigan);
     ressam.fillRect(QRectF(12, kBaslikYuksekligi - 4, width() - 24, 1), QColor::fromRgba(kCizgi));
 }
 

@@ -35,6 +35,7 @@ protected:
     void enterEvent(QEnterEvent *olay) override;
     void leaveEvent(QEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
+    bool event(QEvent *olay) override;
 
 private:
     class Liste;
@@ -42,6 +43,7 @@ private:
     SunucuMenuModul modul_;
     kenar::AcilirYerlesim yerlesim_;
     QString etiket_;
+    QRectF kesikBaslik_; // where the last paint cut the heading; null when it fit
     Liste *liste_ = nullptr;
     QScrollArea *kaydirma_ = nullptr;
 };

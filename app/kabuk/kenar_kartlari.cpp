@@ -1,5 +1,6 @@
 #include "app/kabuk/kenar_kartlari.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/kabuk/kabuk_ikonlari.h"
@@ -10,11 +11,13 @@
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidgetAction>
 
 namespace tarvix {
@@ -30,6 +33,19 @@ const Ikon kUygulamalar{0xF009, IkonStili::Dolu}; // a grid of apps
 const Ikon kMasaustu{0xF390, IkonStili::Dolu};    // desktop computer
 const Ikon kIndir{0xF019, IkonStili::Dolu};       // download arrow
 const Ikon kYeniPencere{0xF35D, IkonStili::Dolu}; // open in a new window
+
+// A card's tooltip: its own (the rail form's name) when it has one, else the whole text of the
+// line the last paint cut when the pointer is on it; nothing elsewhere.
+bool kartIpucu(QWidget *kart, QEvent *olay, const QRectF &kesik, const QString &metin) {
+    if (!kart->toolTip().isEmpty())
+        return false;
+    auto *yardim = static_cast<QHelpEvent *>(olay);
+    if (!kesik.isNull() && kesik.contains(yardim->pos()))
+        QToolTip::showText(yardim->globalPos(), duzIpucu(metin), kart);
+    else
+        QToolTip::hideText();
+    return true;
+}
 
 void diskCiz(QPainter &ressam, const QPointF &merkez) {
     ressam.save();
@@ -309,6 +325,12 @@ void DestekKarti::resizeEvent(QResizeEvent *) {
     menuDugmesi_->move(width() - menuDugmesi_->width() - 8, (height() - menuDugmesi_->height()) / 2);
 }
 
+bool DestekKarti::event(QEvent *olay) {
+    if (olay->type() == QEvent::ToolTip && kartIpucu(this, olay, kesikEtiket_, etiket_))
+        return true;
+    return QWidget::event(olay);
+}
+
 void DestekKarti::enterEvent(QEnterEvent *) {
     uzerinde_ = true;
     update();
@@ -329,6 +351,7 @@ void DestekKarti::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     const bool vurgulu = uzerinde_ || aktif_;
     const QString sayi = okunmamis_ > 99 ? QStringLiteral("99+") : QString::number(okunmamis_);
+    kesikEtiket_ = QRectF();
     if (dar_) {
         const QRectF hucre((width() - 44) / 2.0, 0, 44, 44);
         if (vurgulu) {
@@ -368,6 +391,7 @@ void DestekKarti::paintEvent(QPaintEvent *) {
     ressam.setFont(etiketYazi);
     ressam.setPen(QColor::fromRgba(kKoyu));
     const QRectF etiketAlani(x, 10, sag - x, 18);
+    kesikEtiket_ = etiket != etiket_ ? etiketAlani : QRectF();
     ressam.drawText(etiketAlani, Qt::AlignLeft | Qt::AlignVCenter, etiket);
     if (rozetGorunur()) {
         const qreal rx = x + QFontMetricsF(etiketYazi).horizontalAdvance(etiket) + 6;
@@ -482,9 +506,16 @@ void YazilimKarti::mouseReleaseEvent(QMouseEvent *olay) {
         degistir();
 }
 
+bool YazilimKarti::event(QEvent *olay) {
+    if (olay->type() == QEvent::ToolTip && kartIpucu(this, olay, kesikOzet_, ozetSatiri(satirlar_)))
+        return true;
+    return QWidget::event(olay);
+}
+
 void YazilimKarti::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
+    kesikOzet_ = QRectF();
     if (dar_) {
         const QPointF merkez(width() / 2.0, height() / 2.0);
         diskCiz(ressam, merkez);
@@ -509,8 +540,11 @@ void YazilimKarti::paintEvent(QPaintEvent *) {
     const QFont altYazi = yazi(font(), 11, 400);
     ressam.setFont(altYazi);
     ressam.setPen(QColor::fromRgba(kOrtaGri));
-    ressam.drawText(QRectF(x, 26, sag - x, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                    sigdir(altYazi, ozetSatiri(satirlar_), sag - x));
+    const QString ozet = ozetSatiri(satirlar_);
+    const QString sigan = sigdir(altYazi, ozet, sag - x);
+    const QRectF ozetAlani(x, 26, sag - x, 18);
+    kesikOzet_ = sigan != ozet ? ozetAlani : QRectF();
+    ressam.drawText(ozetAlani, Qt::AlignLeft | Qt::AlignVCenter, sigan);
     svgCiz(ressam, QRectF(width() - 22, 0, 12, height()), KabukIkonlari::sagaOk(), 12,
            QColor::fromRgba(kAcikGri));
 }

@@ -63,9 +63,11 @@ protected:
     void leaveEvent(QEvent *olay) override;
     void mouseReleaseEvent(QMouseEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
+    bool event(QEvent *olay) override;
 
 private:
     QString etiket_;
+    QRectF kesikEtiket_; // where the last paint cut the label; null when it fit
     qint64 okunmamis_ = 0;
     bool aktif_ = false;
     bool dar_ = false;
@@ -101,10 +103,12 @@ protected:
     void enterEvent(QEnterEvent *olay) override;
     void leaveEvent(QEvent *olay) override;
     void mouseReleaseEvent(QMouseEvent *olay) override;
+    bool event(QEvent *olay) override;
 
 private:
     TokensizIstemci &gorseller_;
     QList<YazilimSatiri> satirlar_;
+    QRectF kesikOzet_; // where the last paint cut the names' line; null when it fit
     bool dar_ = false;
     bool uzerinde_ = false;
     QPointer<QMenu> menu_;

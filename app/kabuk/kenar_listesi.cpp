@@ -285,7 +285,7 @@ void KenarListesi::paintEvent(QPaintEvent *) {
             ressam.setFont(yazi(font(), 10.5, 700));
             ressam.setPen(QColor::fromRgba(kAcikGri));
             ressam.drawText(s.kutu, Qt::AlignLeft | Qt::AlignVCenter,
-                            sigdir(ressam.font(), genis_[s.oge].baslik, s.kutu.width()));
+                            etiketSigdir(ressam.font(), genis_[s.oge].baslik, s.kutu));
             break;
         case Satir::Tur::modul:
             modulCiz(ressam, s);
@@ -470,7 +470,7 @@ void KenarListesi::ayracCiz(QPainter &ressam, const Satir &s) const {
     ressam.setFont(f);
     ressam.setPen(QColor::fromRgba(kMetin));
     const QRectF metinAlani(s.kutu.x() + 8, s.kutu.y() + 6, s.kutu.width() - 8, s.kutu.height() - 6);
-    const QString metin = sigdir(f, oge->etiket, metinAlani.width() - 16);
+    const QString metin = etiketSigdir(f, oge->etiket, metinAlani.adjusted(0, 0, -16, 0));
     ressam.drawText(metinAlani, Qt::AlignLeft | Qt::AlignVCenter, metin);
     const qreal x = metinAlani.x() + QFontMetricsF(f).horizontalAdvance(metin) + 8;
     if (x < s.kutu.right())

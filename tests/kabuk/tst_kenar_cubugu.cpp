@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace tarvix;
@@ -74,6 +75,18 @@ SunucuMenuAgaci agac(const Json &json) {
 
 std::optional<UstCubukOzeti> baglantili(bool bagli) {
     return UstCubukOzeti::json(Json{{"mp_baglanti", {{"et-n11", {{"bagli", bagli}}}}}});
+}
+
+// The tooltip a hover at nokta of w brings up, as the pointer resting there would; empty when
+// none shows.
+QString gosterilenIpucu(QWidget *w, const QPoint &nokta) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("<eski ipucu kapanmadı>");
+    QHelpEvent yardim(QEvent::ToolTip, nokta, w->mapToGlobal(nokta));
+    QApplication::sendEvent(w, &yardim);
+    QTest::qWait(20);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 QString rotaMetni(const std::optional<QString> &r) {
@@ -172,6 +185,8 @@ private Q_SLOTS:
     void kesikEtiketIpucu();
     void rozetAdiKesmez_data();
     void rozetAdiKesmez();
+    void kesikEtiketOlayla_data();
+    void kesikEtiketOlayla();
     void genisTiklamalari_data();
     void genisTiklamalari();
     void acikAltListeCizilir();
@@ -514,6 +529,85 @@ void TstKenarCubugu::rozetAdiKesmez() {
     (void)liste->grab();
     const QRect kutu = liste->altKutusu(a, 3);
     QCOMPARE(liste->ipucu(QPointF(kutu.x() + 40, kutu.center().y())), ipucu);
+}
+
+void TstKenarCubugu::kesikEtiketOlayla_data() {
+    QTest::addColumn<QString>("yer");
+    QTest::addColumn<QString>("etiket");
+    QTest::addColumn<bool>("kesilir");
+    const QString uzun = QStringLiteral("Müşteriler ve Tedarikçiler Yönetimi");
+    const QString kisa = QStringLiteral("Cari");
+    for (const char *yer : {"modül", "alt", "açılır", "destek"}) {
+        QTest::addRow("%s kesilen", yer) << QString::fromUtf8(yer) << uzun << true;
+        QTest::addRow("%s sığan", yer) << QString::fromUtf8(yer) << kisa << false;
+    }
+}
+
+// Resting the pointer on an entry the sidebar cut with "…" shows its whole name; on one that
+// fits nothing shows: a module row and a sub item in the wide form, an item of the rail's
+// pop-up, and the support card.
+void TstKenarCubugu::kesikEtiketOlayla() {
+    QFETCH(QString, yer);
+    QFETCH(QString, etiket);
+    QFETCH(bool, kesilir);
+    const QString beklenen = kesilir ? etiket : QString();
+    if (yer == u"destek") {
+        DestekKarti kart;
+        kart.ayarla(etiket, 4, false, false);
+        kart.resize(KenarCubugu::kGenislik - 20, kart.sizeHint().height());
+        kart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kart));
+        (void)kart.grab();
+        QCOMPARE(gosterilenIpucu(&kart, QPoint(60, 19)), beklenen);
+        // Below the name, on the card's fixed line, nothing.
+        QCOMPARE(gosterilenIpucu(&kart, QPoint(60, kart.height() - 8)), QString());
+        return;
+    }
+    Json menu = ornekMenu();
+    if (yer == u"modül")
+        menu["moduller"][2]["etiket"] = etiket.toStdString();
+    else
+        menu["moduller"][0]["altlar"][0]["etiket"] = etiket.toStdString();
+    // Not the stored menu of another row.
+    menu["surum"] = (QStringLiteral("t-olay-") + QString::fromUtf8(QTest::currentDataTag())).toStdString();
+    Ortam o(gecici.veriKlasoru(), menu);
+    o.rota().git(QStringLiteral("/dashboard"));
+    const bool acilir = yer == u"açılır";
+    o.dar().ayarla(acilir);
+    QWidget pencere;
+    pencere.resize(400, 700);
+    KenarCubugu kenar(o.kapsayici, &pencere);
+    kenar.setGeometry(0, 0, acilir ? KenarCubugu::kRayGenisligi : KenarCubugu::kGenislik, 700);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    KenarListesi *liste = kenar.liste();
+    const int a = o.modulIndeksi(QStringLiteral("a"));
+    if (yer == u"modül") {
+        const QRect kutu = liste->modulKutusu(o.modulIndeksi(QStringLiteral("c")));
+        (void)liste->grab();
+        QCOMPARE(gosterilenIpucu(liste, kutu.center()), beklenen);
+    } else if (yer == u"alt") {
+        QTest::mouseClick(liste, Qt::LeftButton, {}, liste->modulKutusu(a).center());
+        QTRY_COMPARE(liste->altKutusu(a, 0).height(), 30);
+        (void)liste->grab();
+        const QRect kutu = liste->altKutusu(a, 0);
+        QCOMPARE(gosterilenIpucu(liste, QPoint(kutu.x() + 40, kutu.center().y())), beklenen);
+    } else {
+        // From off the icons: a pointer still resting where the row before left it moves nowhere.
+        QTest::mouseMove(liste, QPoint(2, liste->height() - 2));
+        QTest::mouseMove(liste, liste->modulKutusu(a).center());
+        KenarAcilirPanel *panel = kenar.acilirPanel();
+        QVERIFY(panel);
+        (void)panel->grab();
+        const QRect madde = panel->maddeKutusu(0);
+        QVERIFY(!madde.isEmpty());
+        QWidget *hedef = panel->childAt(madde.center());
+        QVERIFY(hedef);
+        const QString ipucu = gosterilenIpucu(hedef, hedef->mapFrom(panel, madde.center()));
+        // The pointer leaves the icons, so the next test's hover is a move again.
+        QTest::mouseMove(liste, QPoint(2, liste->height() - 2));
+        QCOMPARE(ipucu, beklenen);
+    }
 }
 
 void TstKenarCubugu::genisTiklamalari_data() {
