@@ -24,7 +24,9 @@ constexpr const char *kArsivYolu = "/_demo/guncelleme/Tarvix-Beta-0.9.0-linux.ta
 constexpr const char *kYerTutucu = R"SH(#!/bin/sh
 baslik="Tarvix 0.9.0 (demo paketi)"
 geri="rm -rf \"${XDG_DATA_HOME:-$HOME/.local/share}/Tarvix/kurulum\""
-metin="Güncelleme indirildi, imzası doğrulandı ve kuruldu. Bu 0.9.0, demo sunucusunun güncellemeyi denemek için verdiği yer tutucudur, program değil: başka bir şey yapmaz.
+metin="Güncelleme indirildi, imzası doğrulandı ve kuruldu.
+Bu 0.9.0, demo sunucusunun güncellemeyi denemek için verdiği
+yer tutucudur, program değil: başka bir şey yapmaz.
 
 Kurulu sürüme dönmek için (ayarlar kalır):
 $geri"
@@ -36,7 +38,9 @@ if command -v zenity >/dev/null 2>&1; then
 elif command -v kdialog >/dev/null 2>&1; then
     kdialog --title "$baslik" --msgbox "$metin"
 elif command -v xmessage >/dev/null 2>&1; then
-    xmessage -center -title "$baslik" -buttons Tamam "$metin"
+    # xmessage draws with the X server's core fonts, which often lack ı, ğ and ş.
+    printf '%s\n' "$metin" | sed 's/ı/i/g; s/ğ/g/g; s/ş/s/g; s/İ/I/g; s/Ğ/G/g; s/Ş/S/g' |
+        LC_ALL=C.UTF-8 xmessage -xrm '*international: true' -center -title "$baslik" -buttons Tamam -file - 2>/dev/null
 fi
 exit 0
 )SH";
