@@ -4,7 +4,10 @@ add_library(tarvix_ortak INTERFACE)
 target_link_libraries(tarvix_ortak INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Concurrent
     QCoro6::Core QCoro6::Network nlohmann_json::nlohmann_json)
-target_compile_options(tarvix_ortak INTERFACE -Wall -Wextra)
+# Designated initialisers name only the fields that differ from their defaults ({.boyut = 12});
+# -Wextra's missing-field-initializers would warn on every such one, drowning the warnings that
+# point at a fault. Every other -Wall and -Wextra warning stays on.
+target_compile_options(tarvix_ortak INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 target_compile_definitions(tarvix_ortak INTERFACE
     QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY
     TARVIX_SURUM="${TARVIX_SURUM}")

@@ -34,8 +34,12 @@ const QString kEksikBilgi = QStringLiteral(
     "dosyasını tarayıcıdan indirebilirsiniz.");
 const QString kOzetTutmuyor = QStringLiteral(
     "İndirilen dosyanın doğrulaması başarısız oldu (özet tutmuyor). Dosya silindi, güncelleme kurulmadı.");
-const QString kImzaYok =
-    QStringLiteral("İndirilen dosyanın imzası doğrulanamadı. Dosya silindi, güncelleme kurulmadı.");
+// Ed25519 tells only that the signature does not fit these bytes and this key; the message names
+// the causes, the commonest first for a trial: an archive signed by another build's key.
+const QString kImzaYok = QStringLiteral(
+    "İndirilen dosyanın imzası doğrulanamadı: dosya bu programın güvendiği anahtarla imzalanmamış "
+    "(imzası yok, başka bir anahtarla imzalanmış ya da imzalandıktan sonra değişmiş). Dosya silindi, "
+    "güncelleme kurulmadı.");
 const QString kDuzenDisi =
     QStringLiteral("Bu kurulum uygulama içinden güncellenemiyor. Yeni sürümü tarayıcıdan indirebilirsiniz.");
 

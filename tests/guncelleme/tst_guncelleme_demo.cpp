@@ -36,7 +36,9 @@ private Q_SLOTS:
                                        "silindi, güncelleme kurulmadı.";
         QTest::newRow("bozuk imza")
             << "bozuk-imza" << true << false
-            << "İndirilen dosyanın imzası doğrulanamadı. Dosya silindi, güncelleme kurulmadı.";
+            << "İndirilen dosyanın imzası doğrulanamadı: dosya bu programın güvendiği anahtarla imzalanmamış "
+               "(imzası yok, başka bir anahtarla imzalanmış ya da imzalandıktan sonra değişmiş). Dosya "
+               "silindi, güncelleme kurulmadı.";
     }
     void kipler() {
         QFETCH(QString, kip);

@@ -172,8 +172,10 @@ private Q_SLOTS:
     void indirmeHatalari_data() {
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("mesaj");
-        const QString imza =
-            QStringLiteral("İndirilen dosyanın imzası doğrulanamadı. Dosya silindi, güncelleme kurulmadı.");
+        const QString imza = QStringLiteral(
+            "İndirilen dosyanın imzası doğrulanamadı: dosya bu programın güvendiği anahtarla imzalanmamış "
+            "(imzası yok, başka bir anahtarla imzalanmış ya da imzalandıktan sonra değişmiş). Dosya silindi, "
+            "güncelleme kurulmadı.");
         QTest::newRow("404") << "404"
                              << "İndirme başarısız (sunucu yanıtı 404). Biraz sonra tekrar deneyin.";
         QTest::newRow("yanlış özet")

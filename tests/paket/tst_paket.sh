@@ -50,6 +50,10 @@ if [ -n "$manifest_once" ]; then
 else
     [ ! -e "$manifest" ] || dur "scripts/paket derleme klasörüne install_manifest.txt bıraktı"
 fi
+# The stand-in the trial update is taken from, as scripts/paket names it: the one whose key signs.
+deneme_sunucusu="$(sed -n 's/^\[paket\] güncelleme denemesi: \(.*\) --guncelleme zorunlu$/\1/p' "$calisma/paket.log")"
+esit "$deneme_sunucusu" "$derleme/bin/tarvix-demo-sunucu" "scripts/paket'in adını verdiği demo sunucu"
+[ -x "$deneme_sunucusu" ] || dur "scripts/paket'in adını verdiği demo sunucu yok: $deneme_sunucusu"
 deb="$calisma/paket/tarvix_${surum}_$(dpkg --print-architecture).deb"
 arsiv="$calisma/paket/Tarvix-Beta-$surum-linux.tar.gz"
 [ -f "$deb" ] || dur "paket yok: $(ls "$calisma/paket")"
@@ -96,12 +100,14 @@ export HOME="$calisma/ev" XDG_DATA_HOME="$calisma/ev/veri" XDG_CONFIG_HOME="$cal
 export XDG_CACHE_HOME="$calisma/ev/onbellek" XDG_RUNTIME_DIR="$calisma/calisma" TMPDIR="$calisma/gecici"
 mkdir -p "$HOME" "$TMPDIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen TARVIX_KORUMALI_DEPO=bellek QT_LOGGING_RULES="qt.qpa.*=false"
+# The stand-in's 0.9.0 says what it is in a window where there is a display, and waits for it.
+unset DISPLAY WAYLAND_DISPLAY
 baslatici="$kok/opt/tarvix/bin/tarvix"
 yerlesim="$XDG_DATA_HOME/Tarvix/kurulum"
 surumler() { (cd "$yerlesim/surumler" && ls -A | LC_ALL=C sort | tr '\n' ' '); }
 
 sunucu_baslat() {
-    "$derleme/bin/tarvix-demo-sunucu" --port 0 --guncelleme "$1" >"$calisma/sunucu" 2>"$calisma/sunucu.gunluk" &
+    "$deneme_sunucusu" --port 0 --guncelleme "$1" >"$calisma/sunucu" 2>"$calisma/sunucu.gunluk" &
     sunucu=$!
     adres=""
     for _ in $(seq 1 100); do

@@ -271,7 +271,7 @@ QWidget *PzmFinansSekmesi::gunlerKarti(const PzmFinansAyi &ay, QWidget *ust) {
         t->satirlariAyarla(satirlar);
         v->addWidget(t);
     }
-    return new DpxKart(ic);
+    return new DpxKart(nullptr, ic, {}, ust);
 }
 
 void PzmFinansSekmesi::_csv(const PzmFinansAyi &ay) {

@@ -21,6 +21,30 @@ namespace {
 constexpr const char *kSurum = "0.9.0";
 constexpr const char *kArsivYolu = "/_demo/guncelleme/Tarvix-Beta-0.9.0-linux.tar.gz";
 
+constexpr const char *kYerTutucu = R"SH(#!/bin/sh
+baslik="Tarvix 0.9.0 (demo paketi)"
+geri="rm -rf \"${XDG_DATA_HOME:-$HOME/.local/share}/Tarvix/kurulum\""
+metin="Güncelleme indirildi, imzası doğrulandı ve kuruldu.
+Bu 0.9.0, demo sunucusunun güncellemeyi denemek için verdiği
+yer tutucudur, program değil: başka bir şey yapmaz.
+
+Kurulu sürüme dönmek için (ayarlar kalır):
+$geri"
+echo "$baslik: güncellemenin denendiği yer tutucu, program değil."
+echo "Kurulu sürüme dönmek için: $geri"
+[ -n "$DISPLAY$WAYLAND_DISPLAY" ] || exit 0
+if command -v zenity >/dev/null 2>&1; then
+    zenity --info --title="$baslik" --text="$metin"
+elif command -v kdialog >/dev/null 2>&1; then
+    kdialog --title "$baslik" --msgbox "$metin"
+elif command -v xmessage >/dev/null 2>&1; then
+    # xmessage draws with the X server's core fonts, which often lack ı, ğ and ş.
+    printf '%s\n' "$metin" | sed 's/ı/i/g; s/ğ/g/g; s/ş/s/g; s/İ/I/g; s/Ğ/G/g; s/Ş/S/g' |
+        LC_ALL=C.UTF-8 xmessage -xrm '*international: true' -center -title "$baslik" -buttons Tamam -file - 2>/dev/null
+fi
+exit 0
+)SH";
+
 struct Paket {
     QByteArray arsiv;
     QByteArray imza;
@@ -48,14 +72,10 @@ const Paket &paket() {
         sonuc.arsiv = tarGzYap({
             {.ad = QStringLiteral("SURUM"), .icerik = QByteArray(kSurum) + '\n'},
             // A stand-in of the program, not a build of it: it ends the trial of the update and
-            // says how to get the installed version back (the launcher copies it in again).
-            {.ad = QStringLiteral("zelpa_desktop_app"),
-             .icerik = QByteArrayLiteral(
-                 "#!/bin/sh\n"
-                 "echo \"Tarvix 0.9.0 (demo paketi): güncellemenin denendiği yer tutucu, program değil.\"\n"
-                 "echo \"Kurulu sürüme dönmek için: rm -rf "
-                 "\\\"\\${XDG_DATA_HOME:-\\$HOME/.local/share}/Tarvix/kurulum\\\"\"\n"),
-             .mod = 0755},
+            // says how to get the installed version back (the launcher copies it in again). It
+            // says so in a window too, as the program's own window has just gone; one of the
+            // usual message tools draws it, and the terminal has it where none is there.
+            {.ad = QStringLiteral("zelpa_desktop_app"), .icerik = QByteArray(kYerTutucu), .mod = 0755},
             {.ad = QStringLiteral("data"), .tur = ArsivUyesi::Tur::klasor},
             {.ad = QStringLiteral("data/ornek.bin"), .icerik = dolgu},
         });
@@ -84,8 +104,9 @@ void kaydet(DemoSunucu &sunucu) {
             {"sha256", ozet.toStdString()},
             {"size", p.arsiv.size()},
             {"mandatory", *kip == u"zorunlu"},
-            {"notes", "Kasa ekranında hızlı ürün arama, etiket yazdırmada yeni şablonlar ve bağlantı "
-                      "koptuğunda bekleyen satışların güvenle saklanması."},
+            {"notes", "Demo sunucusunun deneme güncellemesi: program değil, güncellemenin indirilip "
+                      "doğrulandığını ve kurulduğunu gösteren bir yer tutucu. Kurulunca ne olduğunu bir "
+                      "pencerede söyler ve kapanır; kurulu sürüme dönmek için \"kurulum\" klasörü silinir."},
         };
         return zarfBasari(std::move(veri));
     });

@@ -62,7 +62,8 @@ Json altlar(const DemoIstek &i, Erisim erisim, const Json &liste, bool modulAcik
         Json alt = a;
         if (const Json &py = a.value("pazaryeri", Json()); py.is_string()) {
             const auto k = kanallar.constFind(QString::fromStdString(py.get<std::string>()));
-            const bool kurulumGerekli = k != kanallar.constEnd() && k->durum == DemoKanalDurumu::KurulumGerekli;
+            const bool kurulumGerekli =
+                k != kanallar.constEnd() && k->durum == DemoKanalDurumu::KurulumGerekli;
             alt["acik"] = !kurulumGerekli;
             alt["kurulum_gerekli"] = kurulumGerekli;
             alt["kurulum_rota"] = kurulumGerekli ? "/ayarlar/e-ticaret" : "";

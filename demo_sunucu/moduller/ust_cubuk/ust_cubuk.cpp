@@ -55,7 +55,8 @@ Json ozet(DemoSunucu &s, const DemoIstek &istek) {
     data["mp_baglanti"] = baglantilar(s.veri());
     // What the approval box would count for the user; nothing for one who has no box.
     data.erase("fatura_onay");
-    const Json erisim = istek.kullanici.is_object() ? istek.kullanici.value("access", Json::object()) : Json();
+    const Json erisim =
+        istek.kullanici.is_object() ? istek.kullanici.value("access", Json::object()) : Json();
     const bool yonetici =
         erisim.is_object() && (erisim.value("is_owner", false) || erisim.value("is_super_admin", false));
     if (DemoFaturalar *f = s.faturalar())

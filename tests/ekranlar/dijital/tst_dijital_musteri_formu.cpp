@@ -177,9 +177,10 @@ private Q_SLOTS:
                                   << "Kaydedilecek: 1.250,50 ₺";
         QTest::newRow("1,5") << "1,5"
                              << "Kaydedilecek: 1,50 ₺";
-        QTest::newRow("1.2.3") << "1.2.3"
-                               << "“1.2.3” okunamadı: binlik noktalarının arasında üçer rakam olur, ondalık için "
-                                  "virgül yazın (ör. 1.250,50).";
+        QTest::newRow("1.2.3")
+            << "1.2.3"
+            << "“1.2.3” okunamadı: binlik noktalarının arasında üçer rakam olur, ondalık için "
+               "virgül yazın (ör. 1.250,50).";
         QTest::newRow("blank shows nothing") << " "
                                              << "";
     }

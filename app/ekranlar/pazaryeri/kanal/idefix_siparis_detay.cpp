@@ -662,7 +662,7 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
         f->ilkSecim = f->secim;
         auto *pencere = new DpxFormPenceresi({.baslik = tanim->baslik,
                                               .govde = govde,
-                                              .enFazlaGenislik = tanim->genislik,
+                                              .enFazlaGenislik = qreal(tanim->genislik),
                                               .birincilEtiket = tanim->dugme,
                                               .mesgulEtiket = QStringLiteral("İşleniyor")});
         const QPointer<DpxFormPenceresi> ref(pencere);
