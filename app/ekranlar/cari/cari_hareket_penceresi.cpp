@@ -36,8 +36,8 @@ namespace tarvix {
 namespace {
 
 const QString kHareketBelirsiz = QStringLiteral(
-    "Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa “Kaydedilmiş”, yoksa "
-    "“Kaydedilmemiş — aynı işlemle yeniden gönder” (çift kayıt oluşmaz).");
+    "Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa “Kaydedildi say”, yoksa "
+    "“Tekrar dene” (aynı işlem aynı numarayla gider, çift kayıt oluşmaz).");
 
 } // namespace
 

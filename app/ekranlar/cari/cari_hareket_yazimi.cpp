@@ -4,6 +4,7 @@
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
@@ -152,18 +153,38 @@ DpxFormPenceresi *CariHareketGovdesi::pencereKur() {
 }
 
 QWidget *CariHareketGovdesi::notlariCiz(QVBoxLayout *yer) {
-    QPointer<CariHareketGovdesi> ben = this;
-    return cariYazmaNotlari(
-        yer, hata_, belirsiz(),
-        [ben] {
-            if (ben)
-                ben->kaydedildi();
-        },
-        [ben] {
-            if (ben)
-                ben->ayniylaGonder();
-        },
-        !mesgul_);
+    // The window is busy before the band goes for a resend, so the hold stays while it runs.
+    if (pencere_)
+        pencere_->mesgulAyarla(mesgul_);
+    if (!bant_) {
+        // A step may close the window: it runs after the click that asked for it.
+        const QPointer<CariHareketGovdesi> ben(this);
+        const auto sonra = [ben](QCoro::Task<> (CariHareketGovdesi::*adim)()) {
+            return [ben, adim] {
+                QMetaObject::invokeMethod(
+                    ben,
+                    [ben, adim] {
+                        if (ben)
+                            (ben.data()->*adim)();
+                    },
+                    Qt::QueuedConnection);
+            };
+        };
+        BelirsizBant::Ayar ayar;
+        ayar.dugmeler = {{BelirsizBant::kKaydedildiSay, QStringLiteral("cari-kaydedilmis"),
+                          sonra(&CariHareketGovdesi::kaydedildi)},
+                         {BelirsizBant::kTekrarDene, QStringLiteral("cari-yeniden"),
+                          sonra(&CariHareketGovdesi::ayniylaGonder), true, true}};
+        bant_ = new BelirsizBant(std::move(ayar), this);
+    }
+    // The band stays one widget for the dialog's life (the editor's hold follows its showing);
+    // only the error note is drawn anew.
+    yer->removeWidget(bant_);
+    const bool acik = belirsiz();
+    cariYazmaNotlari(yer, acik ? QString() : hata_, false, {}, {}, false);
+    yer->insertWidget(0, bant_);
+    bant_->goster(acik ? hata_ : QString(), mesgul_);
+    return acik ? bant_ : nullptr;
 }
 
 QCoro::Task<> CariHareketGovdesi::ayniylaGonder() {

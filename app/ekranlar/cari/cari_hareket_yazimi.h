@@ -24,6 +24,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class BelirsizBant;
 class CariHata;
 class DpxFormPenceresi;
 class Kapsayici;
@@ -116,7 +117,9 @@ protected:
     CariHareketAkisi &akis() const { return *akis_; }
     // govde, or the open movement again when none; the caller set mesgul_ and drew.
     QCoro::Task<> gonder(std::optional<Json> govde);
-    // The notes into yer (the open outcome's row returned, else null).
+    // The notes into yer: while the outcome is open the shared band with its two ways on
+    // ("Kaydedildi say", the same request again), which holds the window's fields so that the
+    // resend sends what they show, and is returned; else the error note, if any (null returned).
     QWidget *notlariCiz(QVBoxLayout *yer);
     virtual void yenile() = 0;
     // After a send: left open, or refused (the flow is ready again).
@@ -133,6 +136,7 @@ private:
 
     Ayar ayar_;
     CariHareketAkisi *akis_ = nullptr;
+    BelirsizBant *bant_ = nullptr;
     std::optional<HareketSonucu> sonuc_;
     std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
 };
