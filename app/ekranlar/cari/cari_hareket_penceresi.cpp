@@ -35,9 +35,10 @@ namespace tarvix {
 
 namespace {
 
-const QString kHareketBelirsiz = QStringLiteral(
-    "Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa “Kaydedildi say”, yoksa "
-    "“Tekrar dene” (aynı işlem aynı numarayla gider, çift kayıt oluşmaz).");
+const QString kHareketBelirsiz =
+    QStringLiteral("Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa "
+                   "“Kaydedildi say”, yoksa "
+                   "“Tekrar dene” (aynı işlem aynı numarayla gider, çift kayıt oluşmaz).");
 
 } // namespace
 
