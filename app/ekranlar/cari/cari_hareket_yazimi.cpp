@@ -100,20 +100,13 @@ QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDat
     co_return secilen ? QVariant(*secilen) : QVariant();
 }
 
-QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
-                          std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin) {
+void cariHataNotu(QVBoxLayout *yer, const QString &hata) {
     dpxDuzeniBosalt(yer);
-    if (!hata.isEmpty()) {
-        // An open outcome is no failure: its note is a warning, with its two ways out under it.
-        QWidget *kutu = cariNotKutusu(hata, belirsiz ? CariNotTonu::uyari : CariNotTonu::hata);
-        kutu->setObjectName(QStringLiteral("hataKutusu"));
-        yer->addWidget(kutu);
-    }
-    if (!belirsiz)
-        return nullptr;
-    QWidget *satir = cariBelirsizSatiri(std::move(kaydedilmis), std::move(yeniden), etkin);
-    yer->addWidget(satir);
-    return satir;
+    if (hata.isEmpty())
+        return;
+    QWidget *kutu = cariNotKutusu(hata, CariNotTonu::hata);
+    kutu->setObjectName(QStringLiteral("hataKutusu"));
+    yer->addWidget(kutu);
 }
 
 CariHareketGovdesi::CariHareketGovdesi(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
@@ -181,7 +174,7 @@ QWidget *CariHareketGovdesi::notlariCiz(QVBoxLayout *yer) {
     // only the error note is drawn anew.
     yer->removeWidget(bant_);
     const bool acik = belirsiz();
-    cariYazmaNotlari(yer, acik ? QString() : hata_, false, {}, {}, false);
+    cariHataNotu(yer, acik ? QString() : hata_);
     yer->insertWidget(0, bant_);
     bant_->goster(acik ? hata_ : QString(), mesgul_);
     return acik ? bant_ : nullptr;

@@ -59,10 +59,8 @@ QPushButton *cariTarihKutusu();
 QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDate, QDate> aralik,
                                    QString baslik, QString ad);
 
-// Fills yer anew: the note ("hataKutusu"; a warning while the outcome is open, else an error) when
-// there is one, and while open the row with its two ways out, which it returns (else null).
-QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
-                          std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin);
+// Fills yer anew with the error note ("hataKutusu") when there is one.
+void cariHataNotu(QVBoxLayout *yer, const QString &hata);
 
 // The body of a dialog that books one movement, inside its editor window (DpxFormPenceresi): busy,
 // the note, the flow and what happens once a send has an answer. A subclass builds its fields,
