@@ -192,12 +192,14 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     aciklama_->setTabChangesFocus(true);
     aciklama_->setFont(dpxYazi(13));
     aciklama_->setFixedHeight(QFontMetrics(aciklama_->font()).lineSpacing() * 2 + 18);
-    aciklama_->setStyleSheet(QStringLiteral("QPlainTextEdit { ") +
-                             kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200),
-                                            Tema::stilRengi(Tema::Palet::gri900),
-                                            Tema::stilRengi(Tema::Palet::beyaz)) +
-                             QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }")
-                                 .arg(Tema::stilRengi(Tema::Palet::mavi200)));
+    aciklama_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { ") +
+        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
+                       Tema::stilRengi(Tema::Palet::beyaz)) +
+        QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }"
+                       " QPlainTextEdit:disabled { background: %2; color: %3; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi200), Tema::stilRengi(Tema::Palet::gri100),
+                 Tema::stilRengi(Tema::Palet::gri400)));
     connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
         const QString m = aciklama_->toPlainText();
         if (m.size() > kAciklamaEnFazla) {

@@ -79,11 +79,14 @@ QPushButton *cariTarihKutusu() {
     kutu->setObjectName(QStringLiteral("tarih"));
     kutu->setCursor(Qt::PointingHandCursor);
     kutu->setFont(dpxYazi(13));
+    // Held (an open write), it greys as the kit's fields do.
     kutu->setStyleSheet(
         QStringLiteral("QPushButton { text-align: left; background: %3; border: 1px solid %1; "
-                       "border-radius: 8px; padding: 6px 10px; color: %2; }")
+                       "border-radius: 8px; padding: 6px 10px; color: %2; } "
+                       "QPushButton:disabled { background: %4; color: %5; }")
             .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
-                 Tema::stilRengi(Tema::Palet::beyaz)));
+                 Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri100),
+                 Tema::stilRengi(Tema::Palet::gri400)));
     return kutu;
 }
 
