@@ -1,5 +1,6 @@
 #include "dpx_anahtar.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "app/core/tema.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,7 @@ DpxAnahtar::DpxAnahtar(bool deger, std::function<void(bool)> degisti, QWidget *u
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::TabFocus);
     imleciAyarla();
+    dpxGirdiTuruIsaretle(this);
 }
 
 void DpxAnahtar::setDeger(bool deger) {

@@ -1,5 +1,7 @@
 #include "app/kit/dpx_form_durumu.h"
 
+#include "app/kit/dpx_girdi_turu.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -32,8 +34,13 @@ DpxFormDurumu *durumOf(const QObject *o, const char *ozellik) {
 }
 
 // Something the user types into, picks or clicks; a scroll box is only what it holds, and
-// scrolling is not input (a held form can still be read to its end).
+// scrolling is not input (a held form can still be read to its end). The kit's inputs and Qt's
+// are known by their type; the focus policy and the hand cursor only find a module's own drawn
+// control, since a drawn control may take a click without the focus and show the hand only while
+// the pointer is over it.
 bool girdiMi(const QWidget *w) {
+    if (dpxGirdiTuruMu(w))
+        return true;
     if (qobject_cast<const QLabel *>(w) || qobject_cast<const QScrollBar *>(w))
         return false;
     if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||

@@ -1,5 +1,6 @@
 #include "dpx_girdi.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_duzen.h"
 
@@ -87,6 +88,7 @@ DpxGirdi::DpxGirdi(Ayar ayar, QWidget *parent)
     alan_->installEventFilter(this);
     setFocusProxy(alan_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    dpxGirdiTuruIsaretle(this);
 
     if (ayar.sayisal) {
         suzgec_ = new SayiSuzgeci(ayar.eksiGecer, this);

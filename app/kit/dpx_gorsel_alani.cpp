@@ -1,5 +1,6 @@
 #include "dpx_gorsel_alani.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "app/core/duz_metin.h"
 #include "app/core/is_havuzlari.h"
 #include "app/core/renk_karisimi.h"
@@ -240,6 +241,7 @@ private:
 
 DpxGorselAlani::DpxGorselAlani(Ayar ayar, QWidget *ust)
     : QWidget(ust), ayar_(std::move(ayar)), renkGecisi_(new QVariantAnimation(this)) {
+    dpxGirdiTuruIsaretle(this);
     ayar_.enFazla = std::max(1, ayar_.enFazla);
     auto *dizi = dpxDikeyDuzen(this, 0);
     bolge_ = new BirakmaBolgesi(this);

@@ -1,5 +1,6 @@
 #include "dpx_mini_secim.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "app/core/tema.h"
 
 #include "dpx_yazi.h"
@@ -32,6 +33,7 @@ QFont cipYazisi() {
 DpxMiniSecimTaban::DpxMiniSecimTaban(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
+    dpxGirdiTuruIsaretle(this);
 }
 
 void DpxMiniSecimTaban::etiketleriKur(const QStringList &etiketler, int secili) {

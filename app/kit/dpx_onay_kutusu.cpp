@@ -1,5 +1,6 @@
 #include "dpx_onay_kutusu.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "app/core/tema.h"
 
 #include "dpx_yazi.h"
@@ -37,6 +38,7 @@ DpxOnayKutusu::DpxOnayKutusu(bool deger, const QString &etiket, const QString &a
                              std::function<void(bool)> degisti, QWidget *parent)
     : QWidget(parent), deger_(deger), etiket_(etiket), altSatir_(altSatir), degisti_(std::move(degisti)) {
     setCursor(Qt::PointingHandCursor);
+    dpxGirdiTuruIsaretle(this);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(etiket);

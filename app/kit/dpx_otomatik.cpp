@@ -1,5 +1,6 @@
 #include "dpx_otomatik.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "ac_liste.h"
 #include "ac_liste_modeli.h"
 #include "app/kit/dpx_duzen.h"
@@ -31,6 +32,7 @@ DpxOtomatikTaban::DpxOtomatikTaban(const QString &metin, const QString &ipucu, s
     duzen->addWidget(girdi_);
     setFocusProxy(girdi_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    dpxGirdiTuruIsaretle(this);
 
     duraklama_.setSingleShot(true);
     duraklama_.setTimerType(Qt::PreciseTimer);

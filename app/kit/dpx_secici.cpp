@@ -1,5 +1,6 @@
 #include "dpx_secici.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "app/core/tema.h"
 
 #include "dpx_yazi.h"
@@ -41,6 +42,7 @@ DpxSeciciTaban::DpxSeciciTaban(QWidget *parent) : QComboBox(parent) {
     setFont(dpxYazi(kYaziBoyu));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
+    dpxGirdiTuruIsaretle(this);
     view()->setFont(dpxYazi(kYaziBoyu));
     view()->setTextElideMode(Qt::ElideRight);
     // The list drawn as the kit's menus are: a white card with the field's border, rows with

@@ -1,5 +1,6 @@
 #include "app/kit/dpx_takvim.h"
 
+#include "app/kit/dpx_girdi_turu.h"
 #include "app/core/tema.h"
 
 #include <QPainter>
@@ -7,6 +8,7 @@
 namespace tarvix {
 
 DpxTakvim::DpxTakvim(QWidget *ust) : QCalendarWidget(ust) {
+    dpxGirdiTuruIsaretle(this);
     setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     setFirstDayOfWeek(Qt::Monday);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -26,7 +26,7 @@ namespace {
 
 const QString kOdendiBelirsiz = QStringLiteral(
     "Carinin ekstresinde bu faturanın tahsilatı ya da ödemesi görünüyor mu, bakın: görünüyorsa "
-    "“Kaydedilmiş”, görünmüyorsa “Kaydedilmemiş — aynı işlemle yeniden gönder” (çift kayıt oluşmaz).");
+    "“Kaydedildi say”, görünmüyorsa “Tekrar dene” (aynı işlem aynı numarayla gider, çift kayıt oluşmaz).");
 
 QDate faturaGunu(const CariFatura &f) {
     const std::optional<QDateTime> an = crTarihOku(f.tarih);

@@ -35,9 +35,10 @@ namespace tarvix {
 
 namespace {
 
-const QString kHareketBelirsiz = QStringLiteral(
-    "Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa “Kaydedilmiş”, yoksa "
-    "“Kaydedilmemiş — aynı işlemle yeniden gönder” (çift kayıt oluşmaz).");
+const QString kHareketBelirsiz =
+    QStringLiteral("Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa "
+                   "“Kaydedildi say”, yoksa "
+                   "“Tekrar dene” (aynı işlem aynı numarayla gider, çift kayıt oluşmaz).");
 
 } // namespace
 
@@ -191,12 +192,14 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     aciklama_->setTabChangesFocus(true);
     aciklama_->setFont(dpxYazi(13));
     aciklama_->setFixedHeight(QFontMetrics(aciklama_->font()).lineSpacing() * 2 + 18);
-    aciklama_->setStyleSheet(QStringLiteral("QPlainTextEdit { ") +
-                             kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200),
-                                            Tema::stilRengi(Tema::Palet::gri900),
-                                            Tema::stilRengi(Tema::Palet::beyaz)) +
-                             QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }")
-                                 .arg(Tema::stilRengi(Tema::Palet::mavi200)));
+    aciklama_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { ") +
+        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
+                       Tema::stilRengi(Tema::Palet::beyaz)) +
+        QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }"
+                       " QPlainTextEdit:disabled { background: %2; color: %3; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi200), Tema::stilRengi(Tema::Palet::gri100),
+                 Tema::stilRengi(Tema::Palet::gri400)));
     connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
         const QString m = aciklama_->toPlainText();
         if (m.size() > kAciklamaEnFazla) {

@@ -4,6 +4,7 @@
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
@@ -78,11 +79,14 @@ QPushButton *cariTarihKutusu() {
     kutu->setObjectName(QStringLiteral("tarih"));
     kutu->setCursor(Qt::PointingHandCursor);
     kutu->setFont(dpxYazi(13));
+    // Held (an open write), it greys as the kit's fields do.
     kutu->setStyleSheet(
         QStringLiteral("QPushButton { text-align: left; background: %3; border: 1px solid %1; "
-                       "border-radius: 8px; padding: 6px 10px; color: %2; }")
+                       "border-radius: 8px; padding: 6px 10px; color: %2; } "
+                       "QPushButton:disabled { background: %4; color: %5; }")
             .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
-                 Tema::stilRengi(Tema::Palet::beyaz)));
+                 Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri100),
+                 Tema::stilRengi(Tema::Palet::gri400)));
     return kutu;
 }
 
@@ -99,20 +103,13 @@ QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDat
     co_return secilen ? QVariant(*secilen) : QVariant();
 }
 
-QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
-                          std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin) {
+void cariHataNotu(QVBoxLayout *yer, const QString &hata) {
     dpxDuzeniBosalt(yer);
-    if (!hata.isEmpty()) {
-        // An open outcome is no failure: its note is a warning, with its two ways out under it.
-        QWidget *kutu = cariNotKutusu(hata, belirsiz ? CariNotTonu::uyari : CariNotTonu::hata);
-        kutu->setObjectName(QStringLiteral("hataKutusu"));
-        yer->addWidget(kutu);
-    }
-    if (!belirsiz)
-        return nullptr;
-    QWidget *satir = cariBelirsizSatiri(std::move(kaydedilmis), std::move(yeniden), etkin);
-    yer->addWidget(satir);
-    return satir;
+    if (hata.isEmpty())
+        return;
+    QWidget *kutu = cariNotKutusu(hata, CariNotTonu::hata);
+    kutu->setObjectName(QStringLiteral("hataKutusu"));
+    yer->addWidget(kutu);
 }
 
 CariHareketGovdesi::CariHareketGovdesi(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
@@ -152,18 +149,38 @@ DpxFormPenceresi *CariHareketGovdesi::pencereKur() {
 }
 
 QWidget *CariHareketGovdesi::notlariCiz(QVBoxLayout *yer) {
-    QPointer<CariHareketGovdesi> ben = this;
-    return cariYazmaNotlari(
-        yer, hata_, belirsiz(),
-        [ben] {
-            if (ben)
-                ben->kaydedildi();
-        },
-        [ben] {
-            if (ben)
-                ben->ayniylaGonder();
-        },
-        !mesgul_);
+    // The window is busy before the band goes for a resend, so the hold stays while it runs.
+    if (pencere_)
+        pencere_->mesgulAyarla(mesgul_);
+    if (!bant_) {
+        // A step may close the window: it runs after the click that asked for it.
+        const QPointer<CariHareketGovdesi> ben(this);
+        const auto sonra = [ben](QCoro::Task<> (CariHareketGovdesi::*adim)()) {
+            return [ben, adim] {
+                QMetaObject::invokeMethod(
+                    ben,
+                    [ben, adim] {
+                        if (ben)
+                            (ben.data()->*adim)();
+                    },
+                    Qt::QueuedConnection);
+            };
+        };
+        BelirsizBant::Ayar ayar;
+        ayar.dugmeler = {{BelirsizBant::kKaydedildiSay, QStringLiteral("cari-kaydedilmis"),
+                          sonra(&CariHareketGovdesi::kaydedildi)},
+                         {BelirsizBant::kTekrarDene, QStringLiteral("cari-yeniden"),
+                          sonra(&CariHareketGovdesi::ayniylaGonder), true, true}};
+        bant_ = new BelirsizBant(std::move(ayar), this);
+    }
+    // The band stays one widget for the dialog's life (the editor's hold follows its showing);
+    // only the error note is drawn anew.
+    yer->removeWidget(bant_);
+    const bool acik = belirsiz();
+    cariHataNotu(yer, acik ? QString() : hata_);
+    yer->insertWidget(0, bant_);
+    bant_->goster(acik ? hata_ : QString(), mesgul_);
+    return acik ? bant_ : nullptr;
 }
 
 QCoro::Task<> CariHareketGovdesi::ayniylaGonder() {

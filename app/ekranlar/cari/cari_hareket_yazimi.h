@@ -24,6 +24,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class BelirsizBant;
 class CariHata;
 class DpxFormPenceresi;
 class Kapsayici;
@@ -58,10 +59,8 @@ QPushButton *cariTarihKutusu();
 QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDate, QDate> aralik,
                                    QString baslik, QString ad);
 
-// Fills yer anew: the note ("hataKutusu"; a warning while the outcome is open, else an error) when
-// there is one, and while open the row with its two ways out, which it returns (else null).
-QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
-                          std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin);
+// Fills yer anew with the error note ("hataKutusu") when there is one.
+void cariHataNotu(QVBoxLayout *yer, const QString &hata);
 
 // The body of a dialog that books one movement, inside its editor window (DpxFormPenceresi): busy,
 // the note, the flow and what happens once a send has an answer. A subclass builds its fields,
@@ -116,7 +115,9 @@ protected:
     CariHareketAkisi &akis() const { return *akis_; }
     // govde, or the open movement again when none; the caller set mesgul_ and drew.
     QCoro::Task<> gonder(std::optional<Json> govde);
-    // The notes into yer (the open outcome's row returned, else null).
+    // The notes into yer: while the outcome is open the shared band with its two ways on
+    // ("Kaydedildi say", the same request again), which holds the window's fields so that the
+    // resend sends what they show, and is returned; else the error note, if any (null returned).
     QWidget *notlariCiz(QVBoxLayout *yer);
     virtual void yenile() = 0;
     // After a send: left open, or refused (the flow is ready again).
@@ -133,6 +134,7 @@ private:
 
     Ayar ayar_;
     CariHareketAkisi *akis_ = nullptr;
+    BelirsizBant *bant_ = nullptr;
     std::optional<HareketSonucu> sonuc_;
     std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
 };

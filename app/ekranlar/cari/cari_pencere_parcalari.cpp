@@ -2,10 +2,8 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_ortak.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,29 +41,6 @@ void CariBeyazKutu::paintEvent(QPaintEvent *) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(rect(), 16, 16);
-}
-
-QWidget *cariBelirsizSatiri(std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin) {
-    auto *satir = new QWidget;
-    // In a narrow dialog the second button goes under the first rather than widen the dialog.
-    auto *d = new SarmaliDuzen(8, 8, false, satir);
-    d->yatayHizaAyarla(Qt::AlignRight);
-    const auto sonra = [satir](std::function<void()> adim) {
-        return [satir, adim = std::move(adim)] {
-            QMetaObject::invokeMethod(satir, adim, Qt::QueuedConnection);
-        };
-    };
-    auto *k = new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = sonra(std::move(kaydedilmis))});
-    k->setObjectName(QStringLiteral("cari-kaydedilmis"));
-    auto *y = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
-                            .birincil = true,
-                            .eylem = sonra(std::move(yeniden))});
-    y->setObjectName(QStringLiteral("cari-yeniden"));
-    k->setEnabled(etkin);
-    y->setEnabled(etkin);
-    d->addWidget(k);
-    d->addWidget(y);
-    return satir;
 }
 
 } // namespace tarvix

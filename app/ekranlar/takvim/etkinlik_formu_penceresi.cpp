@@ -20,6 +20,7 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -574,8 +575,14 @@ public:
         const QString neden = kilit();
         kilit_->setText(neden);
         kilit_->setVisible(!neden.isEmpty());
+        // While the write's outcome is open its line is the editor's band: the window holds the form,
+        // so "Kaydet" sends again the very event the form shows. Found absent, a changed event may
+        // go as a new one: the form takes input again.
+        const bool acik = akis_ && akis_->asama() == YazmaAsamasi::belirsiz && !akis_->yoklukGoruldu();
+        hataBandi_->setProperty(DpxFormDurumu::kBelirsizBant, acik);
         hataBandi_->setText(formHatasi_);
         hataBandi_->setVisible(!formHatasi_.isEmpty());
+        DpxFormDurumu::bantGosterildi(hataBandi_);
         for (KategoriDugmesi *c : cipler_) {
             const auto k = tkKategoriBul(c->anahtar());
             c->renkAyarla(k ? takvimKategoriRengi(*k, ozel_) : 0);

@@ -285,7 +285,13 @@ private Q_SLOTS:
         else
             QCOMPARE(g->hataMetni(), metin);
         QCOMPARE(g->belirsiz(), dusur);
-        QVERIFY(g->findChild<QWidget *>(QStringLiteral("hataKutusu")));
+        // Open, the shared band shows; refused, the error note.
+        if (dusur) {
+            const auto *bant = g->findChild<QWidget *>(QStringLiteral("belirsizBandi"));
+            QVERIFY(bant && !bant->isHidden());
+        } else {
+            QVERIFY(g->findChild<QWidget *>(QStringLiteral("hataKutusu")));
+        }
         QVERIFY(!bitis->deger);
         QTRY_VERIFY(!tazele.isEmpty());
         QCOMPARE(o.hareketSayisi(), once + (dusur ? 1 : 0));

@@ -9,6 +9,7 @@
 #include "app/ekranlar/cari/cari_odeme_islem.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
@@ -22,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -326,8 +328,13 @@ private Q_SLOTS:
         g->kaydet();
         QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul(), 8000);
         QVERIFY(g->hataMetni().startsWith(kBelirsiz));
-        QVERIFY(g->findChild<QWidget *>(QStringLiteral("hataKutusu")));
+        // The shared band, not a note of the dialog's own; the amount is kept and held.
+        const auto *bant = g->findChild<BelirsizBant *>(QStringLiteral("belirsizBandi"));
+        QVERIFY(bant && !bant->isHidden());
+        QVERIFY(bant->metin().startsWith(kBelirsiz));
+        QVERIFY(!g->findChild<QWidget *>(QStringLiteral("hataKutusu")));
         QCOMPARE(g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->metin(), QStringLiteral("10"));
+        QVERIFY(!g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->isEnabled());
         QVERIFY(!bitis->deger);
         QVERIFY(tazele.isEmpty());
         QCOMPARE(o.hareketSayisi(), once + 1);
@@ -355,14 +362,15 @@ private Q_SLOTS:
     }
 
     // The answer lost after the stand-in stored the movement, then each next step of the user:
-    // the same request again, an edited movement (it waits; only the same request goes), or the
+    // the same request again, an edit tried while the band shows (every field is held: the
+    // amount takes no key wherever the pointer is, so the resend sends the amount shown), or the
     // dialog opened anew (a close or a restart: the pending file brings the movement back, its
     // amount shown in the form, so saving it untouched is the same request again).
     // Exactly one movement, every send under one id.
     void belirsizSonrasi_data() {
         QTest::addColumn<QString>("adim");
         QTest::newRow("aynı") << QStringLiteral("ayni");
-        QTest::newRow("düzenlenmiş") << QStringLiteral("duzenli");
+        QTest::newRow("düzenleme tutulur") << QStringLiteral("duzenli");
         QTest::newRow("yeniden açılış") << QStringLiteral("yeniden");
         QTest::newRow("yeniden açılıp kaydet") << QStringLiteral("yenidenKaydet");
         QTest::newRow("kaydedilmiş") << QStringLiteral("kaydedilmis");
@@ -383,9 +391,21 @@ private Q_SLOTS:
         QVERIFY(g->belirsiz());
         QVERIFY(g->findChild<QAbstractButton *>(QStringLiteral("cari-yeniden")));
         if (adim == u"duzenli") {
-            tutarYaz(g, QStringLiteral("12"));
-            g->kaydet();
-            QVERIFY(g->hataMetni().contains(QStringLiteral("önceki hareket kaydedilmiş olabilir")));
+            auto *tutar = g->findChild<DpxGirdi *>(QStringLiteral("tutar"));
+            QLineEdit *alan = tutar->alan();
+            QCursor::setPos(alan->mapToGlobal(alan->rect().center()));
+            QTest::mouseMove(alan, alan->rect().center());
+            QTest::mouseClick(alan, Qt::LeftButton, {}, alan->rect().center());
+            QTest::keyClick(alan, Qt::Key_End);
+            QTest::keyClick(alan, Qt::Key_Backspace);
+            QTest::keyClicks(alan, QStringLiteral("444,44"));
+            QCOMPARE(tutar->metin(), QStringLiteral("10"));
+            for (const char *ad : {"tur", "odemeYontemi", "hesap", "belgeNo", "aciklama", "tarih"}) {
+                const auto *w = g->findChild<QWidget *>(QLatin1String(ad));
+                QVERIFY2(w && !w->isEnabled(), ad);
+            }
+            // The band's ways stay open.
+            QVERIFY(g->findChild<QAbstractButton *>(QStringLiteral("cari-yeniden"))->isEnabled());
             QVERIFY(g->belirsiz());
         }
         std::unique_ptr<CariHareketPenceresi> yeni;

@@ -7,7 +7,9 @@
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/cek_senet/cs_pencereleri.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_mini_secim.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -16,6 +18,8 @@
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QAbstractButton>
+#include <QCursor>
+#include <QPointer>
 #include <QtTest>
 
 #include <qcoro/qcorotimer.h>
@@ -351,6 +355,59 @@ private Q_SLOTS:
         QCOMPARE(hepsi[2].json()["tutar"], Json(25000.0));
         QVERIFY(*form.sonuc);
         QCOMPARE((*form.sonuc)->id, 42);
+    }
+
+    // The reply of a new record lost: while the band shows the window holds the chips too, though
+    // they show the hand only under the pointer, so "Senet"/"Verilen" clicked meanwhile take
+    // nothing and the resend sends what the window shows ("cek"/"alinan").
+    void belirsizkenSecimlerTutulur() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        auth.kapsayici.koy(std::make_unique<YetkiReddi>());
+        sunucu.zarfYanitla("GET", kApi + "/finans/cek-senet/form-secenekleri", 200, true, QString(),
+                           Json::object());
+        const QString yol = kApi + "/finans/cek-senet";
+        sunucu.yanitla("POST", yol,
+                       QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QStringLiteral("Kayıt eklendi"),
+                                                                j(R"({"kayit":{"id":42}})"))});
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        auto *form = new CsFormuGovdesi(auth.kapsayici, std::nullopt, QStringLiteral("alinan"));
+        form->yazici().akis().beklemeAyarla(kisa);
+        form->degerler().tutarMetni = QStringLiteral("250");
+        form->degerler().vade = kBugun;
+        form->tazele();
+        [](QWidget *b, CsFormuGovdesi *g) -> QCoro::Task<> {
+            co_await finGovdePenceresi(b, g, QStringLiteral("Yeni Çek/Senet"), 560, QStringLiteral("Kaydet"));
+        }(&ana, form);
+        QTRY_VERIFY(form->isVisible());
+        const QPointer<CsFormuGovdesi> bekci(form);
+        bekle(form->kaydet());
+        QVERIFY(bekci && form->yazici().belirsiz());
+        for (const char *ad : {"tur", "yon"}) {
+            auto *cip = form->findChild<DpxMiniSecimTaban *>(QLatin1String(ad));
+            QVERIFY2(cip && !cip->isEnabled(), ad);
+            const QPoint ikinci = cip->cipAlani(1).center().toPoint();
+            QCursor::setPos(cip->mapToGlobal(ikinci));
+            QTest::mouseMove(cip, ikinci);
+            QTest::mouseClick(cip, Qt::LeftButton, {}, ikinci);
+            QCOMPARE(cip->secili(), 0);
+        }
+        QCOMPARE(form->degerler().tur, QStringLiteral("cek"));
+        QCOMPARE(form->degerler().yon, QStringLiteral("alinan"));
+
+        auto *yeniden = form->findChild<QAbstractButton *>(QStringLiteral("yenidenGonder"));
+        QVERIFY(yeniden && yeniden->isEnabled());
+        yeniden->click();
+        QTRY_COMPARE(sunucu.istekler("POST", yol).size(), 2);
+        const QList<AlinanIstek> hepsi = sunucu.istekler("POST", yol);
+        QCOMPARE(hepsi[1].baslik("X-Istek-Kimligi"), hepsi[0].baslik("X-Istek-Kimligi"));
+        QCOMPARE(hepsi[1].json()["tur"], Json("cek"));
+        QCOMPARE(hepsi[1].json()["yon"], Json("alinan"));
+        QCOMPARE(hepsi[1].json(), hepsi[0].json());
     }
 
     // The picker's search asks the account list as the account module does and reads its rows.

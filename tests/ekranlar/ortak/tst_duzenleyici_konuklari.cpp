@@ -19,9 +19,19 @@
 #include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_form_durumu.h"
+#include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_gorsel_alani.h"
+#include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_oneri_girdisi.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_takvim.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -291,6 +301,103 @@ private Q_SLOTS:
         QVERIFY(!kapali->isEnabled());
         QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayse"));
         QCOMPARE(o.adGirdisi->text(), QStringLiteral("Ayse"));
+    }
+
+    // Every kind of the kit's inputs is held while a band shows, wherever the pointer stands: the
+    // hold knows them by their type. The chips show the hand only under the pointer and take a
+    // click without the focus, so a hold that looked at the cursor or the focus policy when the
+    // band came left them live, and a resend sent what they no longer showed.
+    void belirsizkenHerKitGirdisiTutulur_data() {
+        QTest::addColumn<QString>("konuk");
+        for (const char *konuk : {"pencere", "sayfa", "kart", "govde"})
+            QTest::newRow(konuk) << QString::fromLatin1(konuk);
+    }
+    void belirsizkenHerKitGirdisiTutulur() {
+        QFETCH(QString, konuk);
+        Ortam o(konuk);
+        QVERIFY(QTest::qWaitForWindowExposed(&o.ekran));
+        auto *d = static_cast<QVBoxLayout *>(o.govde->layout());
+        int bildirilen = 0;
+        const auto say = [&bildirilen](const auto &) {
+            ++bildirilen;
+        };
+        auto *satir = new DpxGirdi({.degisti = say});
+        auto *sayi = new DpxGirdi({.metin = QStringLiteral("333,33"), .sayisal = true, .degisti = say});
+        auto *secici = new DpxSecici<QString>(QStringLiteral("nakit"),
+                                              {{QStringLiteral("nakit"), QStringLiteral("Nakit")},
+                                               {QStringLiteral("kart"), QStringLiteral("Kart")}},
+                                              say);
+        auto *cip = new DpxMiniSecim<QString>(QStringLiteral("cek"),
+                                              {{QStringLiteral("cek"), QStringLiteral("Çek")},
+                                               {QStringLiteral("senet"), QStringLiteral("Senet")}},
+                                              say);
+        auto *anahtar = new DpxAnahtar(false, say);
+        auto *onay = new DpxOnayKutusu(false, QStringLiteral("Faturaya işle"), {}, say);
+        auto *oneri = new DpxOneriGirdisi({QStringLiteral("Ankara"), QStringLiteral("Antalya")}, {});
+        auto *takvim = new DpxTakvim;
+        const QDate gun(2026, 3, 10);
+        takvim->setSelectedDate(gun);
+        connect(takvim, &QCalendarWidget::clicked, this, [&bildirilen] { ++bildirilen; });
+        auto *gorsel = new DpxGorselAlani({.gorseller = {}, .degisti = say});
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{satir, sayi, secici, cip, anahtar, onay, oneri, takvim, gorsel})
+            d->addWidget(w);
+        auto *bant =
+            new BelirsizBant({.dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"), [] {
+                                            }}}});
+        d->insertWidget(0, bant);
+        QTRY_VERIFY(takvim->isVisible());
+
+        // Where the pointer goes on each, and what a click there changes.
+        const auto yer = [](QWidget *w) -> std::pair<QWidget *, QPoint> {
+            if (auto *g = qobject_cast<DpxGirdi *>(w))
+                return {g->alan(), g->alan()->rect().center()};
+            if (auto *c = dynamic_cast<DpxMiniSecimTaban *>(w))
+                return {c, c->cipAlani(1).center().toPoint()};
+            if (auto *t = qobject_cast<QCalendarWidget *>(w)) {
+                auto *gorunum = t->findChild<QAbstractItemView *>();
+                return {gorunum->viewport(), gorunum->viewport()->rect().center()};
+            }
+            if (auto *a = dynamic_cast<DpxOtomatikTaban *>(w))
+                return {a->girdi()->alan(), a->girdi()->alan()->rect().center()};
+            return {w, w->rect().center()};
+        };
+        const auto dene = [&yer](QWidget *w) {
+            const auto [hedef, nokta] = yer(w);
+            QCursor::setPos(hedef->mapToGlobal(nokta));
+            QTest::mouseMove(hedef, nokta);
+            QTest::mouseClick(hedef, Qt::LeftButton, {}, nokta);
+            QTest::keyClicks(hedef, QStringLiteral("44"));
+            QTest::keyClick(hedef, Qt::Key_Space);
+            QTest::keyClick(hedef, Qt::Key_Down);
+        };
+        // The pointer has not been over a chip yet: no hand cursor is set on it.
+        bant->goster(QStringLiteral("Sonuç belirsiz."), false);
+        QVERIFY(o.durum->belirsiz());
+        for (QWidget *w : std::initializer_list<QWidget *>{satir, sayi, secici, cip, anahtar, onay, oneri,
+                                                           takvim, gorsel}) {
+            QVERIFY2(!w->isEnabled(), w->metaObject()->className());
+            if (w != gorsel) // a click on it opens the file dialog
+                dene(w);
+        }
+        QCOMPARE(bildirilen, 0);
+        QCOMPARE(satir->metin(), QString());
+        QCOMPARE(sayi->metin(), QStringLiteral("333,33"));
+        QCOMPARE(secici->currentIndex(), 0);
+        QCOMPARE(cip->deger(), std::optional(QStringLiteral("cek")));
+        QCOMPARE(cip->secili(), 0);
+        QVERIFY(!anahtar->deger());
+        QVERIFY(!onay->deger());
+        QCOMPARE(oneri->girdi()->metin(), QString());
+        QCOMPARE(takvim->selectedDate(), gun);
+
+        // Settled, each takes input again (so the clicks above reached them).
+        bant->goster(QString(), false);
+        QVERIFY(!o.durum->belirsiz());
+        dene(cip);
+        QCOMPARE(cip->deger(), std::optional(QStringLiteral("senet")));
+        o.tikla(onay);
+        QVERIFY(onay->deger());
     }
 
     // While a save runs no host saves again or lets its input go, whatever is pressed.

@@ -11,12 +11,15 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pill.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -374,9 +377,10 @@ private Q_SLOTS:
         }
     }
 
-    // After an open outcome another body is sent only when the user agrees, and then only once the
-    // earlier write was read back: found stored, nothing more goes and the form closes.
-    void degisenGovdeSorar() {
+    // While the outcome of a save is open the form is held, wherever the pointer goes: the title,
+    // the category chips and the all-day box take nothing, so "Kaydet" sends again the very event
+    // the form shows, under its id, and the calendar has it once.
+    void belirsizkenFormTutulur() {
         DemoOturumu d;
         QVERIFY(d.kur());
         std::optional<bool> sonuc;
@@ -386,25 +390,41 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
         DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
         QVERIFY(p);
-        QTest::keyClicks(baslikKutusu(p), QStringLiteral("Ilk hali"));
+        QLineEdit *baslik = baslikKutusu(p);
+        QTest::keyClicks(baslik, QStringLiteral("Ilk hali"));
         arizaKur(d, QStringLiteral("yaz_ve_dusur"));
         Q_EMIT p->kaydetIstendi();
         QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Kayıt durumu belirsiz")));
         DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
-        QTest::keyClicks(baslikKutusu(p), QStringLiteral(" ve ek"));
+        QTRY_VERIFY(!p->mesgul());
+        QVERIFY(!baslik->isEnabled());
+        const auto tikla = [](QWidget *w) {
+            const QPoint orta = w->rect().center();
+            QCursor::setPos(w->mapToGlobal(orta));
+            QTest::mouseMove(w, orta);
+            QTest::mouseClick(w, Qt::LeftButton, {}, orta);
+        };
+        tikla(baslik);
+        QTest::keyClicks(baslik, QStringLiteral(" ve ek"));
+        QCOMPARE(baslik->text(), QStringLiteral("Ilk hali"));
+        QList<QAbstractButton *> cipler;
+        for (QAbstractButton *b : p->findChildren<QAbstractButton *>())
+            if (b->isCheckable() && b->text() == u"Toplantı")
+                cipler << b;
+        QCOMPARE(cipler.size(), 1);
+        const bool secili = cipler.first()->isChecked();
+        tikla(cipler.first());
+        QCOMPARE(cipler.first()->isChecked(), secili);
+        for (DpxOnayKutusu *k : p->findChildren<DpxOnayKutusu *>()) {
+            const bool deger = k->deger();
+            tikla(k);
+            QCOMPARE(k->deger(), deger);
+        }
         const int once = d.istekler.filter(QStringLiteral("POST")).size();
         Q_EMIT p->kaydetIstendi();
-        QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Önceki kayıt sonuçlanmadı")));
-        DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
-        QTest::qWait(200);
-        QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once);
-        QVERIFY(!sonuc);
-        Q_EMIT p->kaydetIstendi();
-        QTRY_VERIFY(onayDugmesi(&ana, QStringLiteral("Kontrol et ve gönder")));
-        onayDugmesi(&ana, QStringLiteral("Kontrol et ve gönder"))->click();
         QTRY_VERIFY(sonuc.has_value());
         QVERIFY(*sonuc);
-        QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once);
+        QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once + 1);
         QCOMPARE(sayi(d, QStringLiteral("Ilk hali")), 1);
         QCOMPARE(sayi(d, QStringLiteral("Ilk hali ve ek")), 0);
     }
