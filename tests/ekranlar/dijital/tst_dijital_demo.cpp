@@ -14,6 +14,7 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_satir_yazimi.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/hesap/dijital_sosyal_hesaplar_ekrani.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
@@ -30,11 +31,14 @@
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
+#include "app/kit/toast_yuvasi.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tablo_sigar.h"
@@ -616,6 +620,71 @@ private Q_SLOTS:
         QTRY_COMPARE(e->tablo() ? e->tablo()->tabloModeli()->rowCount() : -1,
                      int(v.liste.kampanyalar.size()));
         delete e;
+    }
+
+    // A row's delete on the row action against the stand-in, which answers a request id it has
+    // seen as it did the first time: a press whose reply was lost leaves the row's id held and
+    // the failure box open; the second press goes under it and the server deletes once (a fresh
+    // id would be told the record is gone). A clean press: the row goes and the toast shows.
+    void satirSilme_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("dusen");
+        QTest::newRow("reklam, yanıt düştü") << QStringLiteral("/dijital/reklamlar/sil") << true;
+        QTest::newRow("reklam, temiz") << QStringLiteral("/dijital/reklamlar/sil") << false;
+    }
+    void satirSilme() {
+        QFETCH(QString, yol);
+        QFETCH(bool, dusen);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const DjReklamVerisi v = bekle(reklamVerisi(o.istemci(), 0));
+        QVERIFY(!v.liste.kampanyalar.isEmpty());
+        DjReklam reklam = v.liste.kampanyalar[0];
+        for (const DjReklam &r : v.liste.kampanyalar)
+            if (r.harcananButce <= 0) {
+                reklam = r;
+                break;
+            }
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *l = new QVBoxLayout(&pencere);
+        auto *e = new DijitalReklamlarEkrani(*o.oturum, 0);
+        l->addWidget(e);
+        pencere.show();
+        QTRY_VERIFY(e->tablo());
+        const int satirlar = e->tablo()->tabloModeli()->veriSatiriSayisi();
+        e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
+        const QString anahtar = QStringLiteral("reklam-sil:%1").arg(reklam.id);
+        const QString istek = QStringLiteral("POST /api/mobile") + yol;
+        // The toasts this press shows: those an earlier row left are not counted.
+        QSet<quint64> eskiler;
+        for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+            eskiler.insert(t.anahtar);
+        const auto bildirimler = [&reklam, &eskiler](bool hata) {
+            qsizetype n = 0;
+            for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+                n += !eskiler.contains(t.anahtar) && t.hata == hata && t.alt == reklam.kampanyaAdi;
+            return n;
+        };
+        if (dusen) {
+            o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}});
+            QCoro::Task<> ilk = e->sil(reklam);
+            QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+            QVERIFY(!e->siliniyor(reklam.id));
+            const QString tutulan = o.oturum->al<DjSatirKimlikleri>().al(anahtar)->kimlik();
+            QVERIFY(!tutulan.isEmpty());
+            QTest::keyClick(DpxDiyalogKatmani::enUstteki(&pencere), Qt::Key_Escape);
+            QTRY_VERIFY(ilk.isReady());
+            QCOMPARE(bildirimler(false), 0);
+        }
+        bekle(e->sil(reklam));
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(&pencere));
+        QCOMPARE(o.istekler.count(istek), dusen ? 2 : 1);
+        QVERIFY(o.oturum->al<DjSatirKimlikleri>().al(anahtar)->kimlik().isEmpty());
+        QCOMPARE(bildirimler(false), 1);
+        QTRY_COMPARE(e->tablo() ? e->tablo()->tabloModeli()->veriSatiriSayisi() : -1, satirlar - 1);
+        const DjReklamVerisi sonra = bekle(reklamVerisi(o.istemci(), 0));
+        QCOMPARE(sonra.liste.kampanyalar.size(), v.liste.kampanyalar.size() - 1);
     }
 
     // The campaigns in the room the shell leaves a 1100×700 window and a 1400×860 one: the table

@@ -1,0 +1,42 @@
+#include "app/ekranlar/dijital/dj_satir_yazimi.h"
+
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_metni.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <exception>
+#include <utility>
+
+namespace tarvix {
+
+std::shared_ptr<YazmaKimligi> DjSatirKimlikleri::al(const QString &anahtar) {
+    std::shared_ptr<YazmaKimligi> &k = kimlikler_[anahtar];
+    if (!k)
+        k = std::make_shared<YazmaKimligi>();
+    return k;
+}
+
+QCoro::Task<SatirYaniti> djSatirGonder(Kapsayici &oturum, QString anahtar, DjSatirGonderimi gonderim) {
+    // Held here: the session may end while the write runs.
+    const std::shared_ptr<YazmaKimligi> kimlik = oturum.al<DjSatirKimlikleri>().al(anahtar);
+    const QString istekKimligi = kimlik->al(anahtar);
+    SatirYaniti y;
+    try {
+        QCoro::Task<DjKayit> gorev = gonderim(istekKimligi);
+        DjKayit k = co_await std::move(gorev);
+        kimlik->sonuc({});
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.mesaj = k.mesaj;
+        y.cevap = std::move(k);
+    } catch (...) {
+        const std::exception_ptr hata = std::current_exception();
+        kimlik->sonuc(hata);
+        y.sonuc = DjHata::den(hata).belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = djHataMetni(hata);
+    }
+    co_return y;
+}
+
+} // namespace tarvix
