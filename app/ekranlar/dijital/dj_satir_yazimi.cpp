@@ -18,7 +18,8 @@ std::shared_ptr<YazmaKimligi> DjSatirKimlikleri::al(const QString &anahtar) {
     return k;
 }
 
-QCoro::Task<SatirYaniti> djSatirGonder(Kapsayici &oturum, QString anahtar, DjSatirGonderimi gonderim) {
+QCoro::Task<SatirYaniti> djSatirGonder(Kapsayici &oturum, QString anahtar, DjSatirGonderimi gonderim,
+                                       DjSatirBildirimi bildirim) {
     // Held here: the session may end while the write runs.
     const std::shared_ptr<YazmaKimligi> kimlik = oturum.al<DjSatirKimlikleri>().al(anahtar);
     const QString istekKimligi = kimlik->al(anahtar);
@@ -28,7 +29,10 @@ QCoro::Task<SatirYaniti> djSatirGonder(Kapsayici &oturum, QString anahtar, DjSat
         DjKayit k = co_await std::move(gorev);
         kimlik->sonuc({});
         y.sonuc = SatirSonucu::kaydedildi;
-        y.mesaj = k.mesaj;
+        if (bildirim.sunucununMesaji)
+            y.mesaj = k.mesaj;
+        if (bildirim.alt)
+            y.uyari = bildirim.alt(k);
         y.cevap = std::move(k);
     } catch (...) {
         const std::exception_ptr hata = std::current_exception();

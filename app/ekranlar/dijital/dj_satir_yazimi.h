@@ -38,8 +38,16 @@ private:
 
 using DjSatirGonderimi = std::function<QCoro::Task<DjKayit>(QString kimlik)>;
 
-// The send under the key's id: stored (the answer's message for the notice, the record as its
-// answer), open (belirsiz) or refused, with the agency's text of the failure.
-QCoro::Task<SatirYaniti> djSatirGonder(Kapsayici &oturum, QString anahtar, DjSatirGonderimi gonderim);
+struct DjSatirBildirimi {
+    // The answer's message titles the notice; false: the row action's own title always.
+    bool sunucununMesaji = true;
+    // The notice's second line read off the answer; empty: the row action's own.
+    std::function<QString(const DjKayit &)> alt{};
+};
+
+// The send under the key's id: stored (the notice's texts, the record as its answer), open
+// (belirsiz) or refused, with the agency's text of the failure.
+QCoro::Task<SatirYaniti> djSatirGonder(Kapsayici &oturum, QString anahtar, DjSatirGonderimi gonderim,
+                                       DjSatirBildirimi bildirim = {});
 
 } // namespace tarvix

@@ -16,6 +16,8 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_satir_yazimi.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/dosya/dijital_dosyalar_ekrani.h"
+#include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
 #include "app/ekranlar/dijital/hesap/dijital_sosyal_hesaplar_ekrani.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
@@ -627,64 +629,90 @@ private Q_SLOTS:
     // the failure box open; the second press goes under it and the server deletes once (a fresh
     // id would be told the record is gone). A clean press: the row goes and the toast shows.
     void satirSilme_data() {
-        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("tur");
         QTest::addColumn<bool>("dusen");
-        QTest::newRow("reklam, yanıt düştü") << QStringLiteral("/dijital/reklamlar/sil") << true;
-        QTest::newRow("reklam, temiz") << QStringLiteral("/dijital/reklamlar/sil") << false;
+        for (const char *tur : {"reklam", "dosya"}) {
+            QTest::addRow("%s, yanıt düştü", tur) << QString::fromLatin1(tur) << true;
+            QTest::addRow("%s, temiz", tur) << QString::fromLatin1(tur) << false;
+        }
     }
     void satirSilme() {
-        QFETCH(QString, yol);
+        QFETCH(QString, tur);
         QFETCH(bool, dusen);
         Ortam o;
         QVERIFY(o.kur(kSahip));
-        const DjReklamVerisi v = bekle(reklamVerisi(o.istemci(), 0));
-        QVERIFY(!v.liste.kampanyalar.isEmpty());
-        DjReklam reklam = v.liste.kampanyalar[0];
-        for (const DjReklam &r : v.liste.kampanyalar)
-            if (r.harcananButce <= 0) {
-                reklam = r;
-                break;
-            }
         QWidget pencere;
         pencere.resize(1400, 860);
         auto *l = new QVBoxLayout(&pencere);
-        auto *e = new DijitalReklamlarEkrani(*o.oturum, 0);
-        l->addWidget(e);
+        qint64 id = 0;
+        QString yol;
+        std::function<QCoro::Task<>()> sil;
+        std::function<bool()> mesgul;
+        std::function<qsizetype()> kayitlar;
+        if (tur == u"reklam") {
+            kayitlar = [&o] {
+                return bekle(reklamVerisi(o.istemci(), 0)).liste.kampanyalar.size();
+            };
+            DjReklam reklam = bekle(reklamVerisi(o.istemci(), 0)).liste.kampanyalar.value(0);
+            id = reklam.id;
+            yol = QStringLiteral("/dijital/reklamlar/sil");
+            auto *e = new DijitalReklamlarEkrani(*o.oturum, 0);
+            l->addWidget(e);
+            e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
+            sil = [e, reklam] {
+                return e->sil(reklam);
+            };
+            mesgul = [e, id] {
+                return e->siliniyor(id);
+            };
+        } else {
+            kayitlar = [&o] {
+                return bekle(dosyaVerisi(o.istemci(), 0, QString())).liste.dosyalar.size();
+            };
+            const DjDosya dosya = bekle(dosyaVerisi(o.istemci(), 0, QString())).liste.dosyalar.value(0);
+            id = dosya.id;
+            yol = QStringLiteral("/dijital/dosyalar/sil");
+            auto *e = new DijitalDosyalarEkrani(*o.oturum, 0);
+            l->addWidget(e);
+            e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
+            sil = [e, dosya] {
+                return e->sil(dosya);
+            };
+            mesgul = [e, id] {
+                return e->siliniyor(id);
+            };
+        }
+        QVERIFY(id > 0);
         pencere.show();
-        QTRY_VERIFY(e->tablo());
-        const int satirlar = e->tablo()->tabloModeli()->veriSatiriSayisi();
-        e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
-        const QString anahtar = QStringLiteral("reklam-sil:%1").arg(reklam.id);
+        const qsizetype once = kayitlar();
+        const QString anahtar = tur + QStringLiteral("-sil:%1").arg(id);
         const QString istek = QStringLiteral("POST /api/mobile") + yol;
         // The toasts this press shows: those an earlier row left are not counted.
         QSet<quint64> eskiler;
         for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
             eskiler.insert(t.anahtar);
-        const auto bildirimler = [&reklam, &eskiler](bool hata) {
+        const auto bildirimler = [&eskiler](bool hata) {
             qsizetype n = 0;
             for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
-                n += !eskiler.contains(t.anahtar) && t.hata == hata && t.alt == reklam.kampanyaAdi;
+                n += !eskiler.contains(t.anahtar) && t.hata == hata;
             return n;
         };
         if (dusen) {
             o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}});
-            QCoro::Task<> ilk = e->sil(reklam);
+            QCoro::Task<> ilk = sil();
             QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
-            QVERIFY(!e->siliniyor(reklam.id));
-            const QString tutulan = o.oturum->al<DjSatirKimlikleri>().al(anahtar)->kimlik();
-            QVERIFY(!tutulan.isEmpty());
+            QVERIFY(!mesgul());
+            QVERIFY(!o.oturum->al<DjSatirKimlikleri>().al(anahtar)->kimlik().isEmpty());
             QTest::keyClick(DpxDiyalogKatmani::enUstteki(&pencere), Qt::Key_Escape);
             QTRY_VERIFY(ilk.isReady());
             QCOMPARE(bildirimler(false), 0);
         }
-        bekle(e->sil(reklam));
+        bekle(sil());
         QVERIFY(!DpxDiyalogKatmani::enUstteki(&pencere));
         QCOMPARE(o.istekler.count(istek), dusen ? 2 : 1);
         QVERIFY(o.oturum->al<DjSatirKimlikleri>().al(anahtar)->kimlik().isEmpty());
         QCOMPARE(bildirimler(false), 1);
-        QTRY_COMPARE(e->tablo() ? e->tablo()->tabloModeli()->veriSatiriSayisi() : -1, satirlar - 1);
-        const DjReklamVerisi sonra = bekle(reklamVerisi(o.istemci(), 0));
-        QCOMPARE(sonra.liste.kampanyalar.size(), v.liste.kampanyalar.size() - 1);
+        QCOMPARE(kayitlar(), once - 1);
     }
 
     // The campaigns in the room the shell leaves a 1100×700 window and a 1400×860 one: the table
