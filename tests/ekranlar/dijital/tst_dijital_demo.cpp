@@ -24,6 +24,7 @@
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
+#include "app/ekranlar/dijital/plan/dijital_planlayici_ekrani.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 #include "app/ekranlar/dijital/rapor/dj_rapor_kolonlari.h"
@@ -631,7 +632,7 @@ private Q_SLOTS:
     void satirSilme_data() {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<bool>("dusen");
-        for (const char *tur : {"reklam", "dosya"}) {
+        for (const char *tur : {"reklam", "dosya", "plan"}) {
             QTest::addRow("%s, yanıt düştü", tur) << QString::fromLatin1(tur) << true;
             QTest::addRow("%s, temiz", tur) << QString::fromLatin1(tur) << false;
         }
@@ -664,6 +665,23 @@ private Q_SLOTS:
             };
             mesgul = [e, id] {
                 return e->siliniyor(id);
+            };
+        } else if (tur == u"plan") {
+            const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
+            kayitlar = [&o, ay] {
+                return bekle(o.istemci().planlar(ay)).size();
+            };
+            const DjPlan plan = bekle(o.istemci().planlar(ay)).value(0);
+            id = plan.id;
+            yol = QStringLiteral("/dijital/plan/sil");
+            auto *e = new DijitalPlanlayiciEkrani(*o.oturum, ay, 0);
+            l->addWidget(e);
+            e->onaySorusuAyarla([](QString) -> QCoro::Task<bool> { co_return true; });
+            sil = [e, plan] {
+                return e->sil(plan);
+            };
+            mesgul = [e, id] {
+                return e->mesgul(id);
             };
         } else {
             kayitlar = [&o] {
