@@ -2,7 +2,6 @@
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_hata.h"
-#include "app/ekranlar/dijital/dj_hata_metni.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -37,8 +36,11 @@ QCoro::Task<SatirYaniti> djSatirGonder(Kapsayici &oturum, QString anahtar, DjSat
     } catch (...) {
         const std::exception_ptr hata = std::current_exception();
         kimlik->sonuc(hata);
-        y.sonuc = DjHata::den(hata).belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
-        y.hata = djHataMetni(hata);
+        const DjHata h = DjHata::den(hata);
+        y.sonuc = h.belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = bildirim.hataMetni ? bildirim.hataMetni(h) : QString();
+        if (y.hata.isEmpty())
+            y.hata = h.message();
     }
     co_return y;
 }

@@ -22,6 +22,7 @@ namespace tarvix {
 
 class Kapsayici;
 class YazmaKimligi;
+class DjHata;
 struct DjKayit;
 
 class DjSatirKimlikleri {
@@ -43,6 +44,9 @@ struct DjSatirBildirimi {
     bool sunucununMesaji = true;
     // The notice's second line read off the answer; empty: the row action's own.
     std::function<QString(const DjKayit &)> alt{};
+    // The failure's text in place of the agency's own where the row words one itself (a 404);
+    // empty: the agency's.
+    std::function<QString(const DjHata &)> hataMetni{};
 };
 
 // The send under the key's id: stored (the notice's texts, the record as its answer), open
