@@ -6,6 +6,8 @@
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -20,6 +22,12 @@ namespace {
 namespace P = Tema::Palet;
 
 constexpr QRgb kKenar = Tema::kartKenari;
+
+// The row action's report, handed to the caller for its toast.
+QCoro::Task<> kmpBildirimYaz(std::shared_ptr<PzmKmpBildirim> yer, PzmKmpBildirim b) {
+    *yer = std::move(b);
+    co_return;
+}
 
 } // namespace
 
@@ -108,9 +116,15 @@ QList<QString> pzmKmpKararSirasi(const PzmKampanyaAnalizi &a) {
 
 PzmKampanyaDenetleyici::PzmKampanyaDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler,
                                                QObject *ust)
-    : QObject(ust), oturum_(oturum), kanal_(std::move(kanal)), izinler_(izinler) {
+    : QObject(ust), oturum_(oturum), kanal_(std::move(kanal)), izinler_(izinler),
+      mesguller_(new SatirMesgulleri(this)) {
     anahtar_.kanal = kanal_.kod;
+    connect(mesguller_, &SatirMesgulleri::degisti, this, &PzmKampanyaDenetleyici::guncellendi);
     izle();
+}
+
+bool PzmKampanyaDenetleyici::siliniyor(qint64 id) const {
+    return mesguller_->mesgul(id);
 }
 
 void PzmKampanyaDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
@@ -221,37 +235,63 @@ QList<PzmKaUrun> PzmKampanyaDenetleyici::gorunenUrunler() const {
     return l;
 }
 
-QCoro::Task<PzmKmpBildirim> PzmKampanyaDenetleyici::sil(qint64 id) {
-    if (id < 1 || siliniyor_.contains(id) || !izinler_.pazaryeriDuzenle)
-        co_return PzmKmpBildirim{};
-    QPointer<PzmKampanyaDenetleyici> ben(this);
-    siliniyor_.insert(id);
-    Q_EMIT guncellendi();
+QCoro::Task<SatirYaniti> PzmKampanyaDenetleyici::silGonder(qint64 id) {
+    const QPointer<PzmKampanyaDenetleyici> ben(this);
     const PzmKampanyaIstemci istemci(pzmIstemciProvider(oturum_));
     const QString kanal = kanal_.kod;
-    const QString kimlik = pzmIstekKimligi();
-    PzmKmpBildirim b;
-    bool belirsiz = false;
+    std::shared_ptr<YazmaKimligi> &yer = silmeKimlikleri_[id];
+    if (!yer)
+        yer = std::make_shared<YazmaKimligi>(&pzmIstekKimligi);
+    const std::shared_ptr<YazmaKimligi> kimlik = yer;
+    const QString istekKimligi = kimlik->al(kanal);
+    SatirYaniti y;
     try {
-        const QString mesaj = co_await istemci.kampanyaSil(kanal, id, kimlik);
-        b = PzmKmpBildirim{mesaj, {}, false};
+        QCoro::Task<QString> gorev = istemci.kampanyaSil(kanal, id, istekKimligi);
+        y.mesaj = co_await std::move(gorev);
+        y.sonuc = SatirSonucu::kaydedildi;
+        kimlik->sonuc({});
     } catch (...) {
         const std::exception_ptr e = std::current_exception();
-        b = PzmKmpBildirim{QStringLiteral("Aktarım silinemedi"), pzmHataMetni(e), true};
-        belirsiz = PzmHata::den(e).belirsiz();
+        // An open outcome keeps the id: the list read again shows whether the import went.
+        kimlik->sonuc(e);
+        y.sonuc = PzmHata::den(e).belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = pzmHataMetni(e);
     }
-    if (!ben)
-        co_return b;
-    siliniyor_.remove(id);
-    if (!b.hata && anahtar_.aktarim == id) {
+    if (ben && y.sonuc == SatirSonucu::kaydedildi && anahtar_.aktarim == id) {
         anahtar_.aktarim = 0;
         izle();
     }
-    // An open outcome reloads too, so the list shows whether the import is still there.
-    if (!b.hata || belirsiz)
-        pzmTazele(oturum_);
-    Q_EMIT guncellendi();
-    co_return b;
+    co_return y;
+}
+
+QCoro::Task<PzmKmpBildirim> PzmKampanyaDenetleyici::sil(qint64 id, std::function<QCoro::Task<bool>()> sor) {
+    if (id < 1 || !izinler_.pazaryeriDuzenle)
+        co_return PzmKmpBildirim{};
+    const QPointer<PzmKampanyaDenetleyici> ben(this);
+    Kapsayici *oturum = &oturum_;
+    const auto bildirim = std::make_shared<PzmKmpBildirim>();
+    SatirEylemiAyari ayar{
+        .anahtar = QString::number(id),
+        .mesguller = mesguller_,
+        .sor = std::move(sor),
+        .gonder = [ben, id] { return ben->silGonder(id); },
+        .basarili = QStringLiteral("Aktarım silindi."),
+        .hataBasligi = QStringLiteral("Aktarım silinemedi"),
+        .bildir =
+            [bildirim](QWidget *, QString baslik, SatirYaniti) {
+                return kmpBildirimYaz(bildirim, PzmKmpBildirim{std::move(baslik), {}, false});
+            },
+        .hataGoster =
+            [bildirim](QString baslik, QString metin) {
+                return kmpBildirimYaz(bildirim, PzmKmpBildirim{std::move(baslik), std::move(metin), true});
+            },
+        .tazele =
+            [oturum] {
+                pzmTazele(*oturum);
+            }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
+    co_return *bildirim;
 }
 
 } // namespace tarvix

@@ -12,18 +12,23 @@
 #include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace tarvix {
 
 class Kapsayici;
+class SatirMesgulleri;
+class YazmaKimligi;
+struct SatirYaniti;
 
 // One tile of the summary.
 struct PzmKmpKutucuk {
@@ -103,15 +108,18 @@ public:
     QList<PzmKaUrun> gorunenUrunler() const;
     QString kararAdi(const QString &anahtar) const;
 
-    bool siliniyor(qint64 id) const { return siliniyor_.contains(id); }
-    // Deletes the import (the caller has confirmed) under a fresh request id and gives the toast.
-    QCoro::Task<PzmKmpBildirim> sil(qint64 id);
+    bool siliniyor(qint64 id) const;
+    // Deletes the import on the row action after sor (none: no question) and gives the toast
+    // (none when nothing went). One request id per import while its outcome is open, so a press
+    // again after a lost reply is the same deletion.
+    QCoro::Task<PzmKmpBildirim> sil(qint64 id, std::function<QCoro::Task<bool>()> sor = {});
 
 Q_SIGNALS:
     void guncellendi();
 
 private:
     void izle();
+    QCoro::Task<SatirYaniti> silGonder(qint64 id);
 
     Kapsayici &oturum_;
     PzmKanal kanal_;
@@ -119,7 +127,8 @@ private:
     PzmKampanyaAnahtari anahtar_;
     QString karar_;
     PzmSonDeger<PzmKampanyaAnahtari, PzmKampanyaAnalizi> veri_;
-    QSet<qint64> siliniyor_;
+    SatirMesgulleri *mesguller_;
+    QHash<qint64, std::shared_ptr<YazmaKimligi>> silmeKimlikleri_;
 };
 
 } // namespace tarvix

@@ -624,11 +624,12 @@ QCoro::Task<> PzmKampanyaSekmesi::sil(qint64 id) {
     maddeler << QStringLiteral("Raporun tüm satırları analizden çıkar.")
              << QStringLiteral("Bu rapordan oluşan Pazaryeri Giderleri kaydı da silinir.")
              << QStringLiteral("Geri alınamaz; gerekirse rapor yeniden içe aktarılır.");
-    const bool evet = co_await pzmOnay(this, baslik, dugme, metin, maddeler, true);
-    if (!ben || !evet)
-        co_return;
     PzmKampanyaDenetleyici *d = d_.get();
-    const PzmKmpBildirim b = co_await d->sil(id);
+    std::function<QCoro::Task<bool>()> sor = [ben, baslik, dugme, metin, maddeler] {
+        return pzmOnay(ben, baslik, dugme, metin, maddeler, true);
+    };
+    QCoro::Task<PzmKmpBildirim> silme = d->sil(id, std::move(sor));
+    const PzmKmpBildirim b = co_await std::move(silme);
     if (!ben || b.baslik.isEmpty())
         co_return;
     dpxBildirim(this, b.baslik, {.alt = b.alt, .hata = b.hata});

@@ -14,13 +14,17 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_satir_yazimi.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
+#include "app/ekranlar/dijital/dosya/dijital_dosyalar_ekrani.h"
+#include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
 #include "app/ekranlar/dijital/hesap/dijital_sosyal_hesaplar_ekrani.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
+#include "app/ekranlar/dijital/plan/dijital_planlayici_ekrani.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 #include "app/ekranlar/dijital/rapor/dj_rapor_kolonlari.h"
@@ -30,11 +34,14 @@
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
+#include "app/kit/toast_yuvasi.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tablo_sigar.h"
@@ -616,6 +623,114 @@ private Q_SLOTS:
         QTRY_COMPARE(e->tablo() ? e->tablo()->tabloModeli()->rowCount() : -1,
                      int(v.liste.kampanyalar.size()));
         delete e;
+    }
+
+    // A row's delete on the row action against the stand-in, which answers a request id it has
+    // seen as it did the first time: a press whose reply was lost leaves the row's id held and
+    // the failure box open; the second press goes under it and the server deletes once (a fresh
+    // id would be told the record is gone). A clean press: the row goes and the toast shows.
+    void satirSilme_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<bool>("dusen");
+        for (const char *tur : {"reklam", "dosya", "plan"}) {
+            QTest::addRow("%s, yanıt düştü", tur) << QString::fromLatin1(tur) << true;
+            QTest::addRow("%s, temiz", tur) << QString::fromLatin1(tur) << false;
+        }
+    }
+    void satirSilme() {
+        QFETCH(QString, tur);
+        QFETCH(bool, dusen);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *l = new QVBoxLayout(&pencere);
+        qint64 id = 0;
+        QString yol;
+        std::function<QCoro::Task<>()> sil;
+        std::function<bool()> mesgul;
+        std::function<qsizetype()> kayitlar;
+        if (tur == u"reklam") {
+            kayitlar = [&o] {
+                return bekle(reklamVerisi(o.istemci(), 0)).liste.kampanyalar.size();
+            };
+            DjReklam reklam = bekle(reklamVerisi(o.istemci(), 0)).liste.kampanyalar.value(0);
+            id = reklam.id;
+            yol = QStringLiteral("/dijital/reklamlar/sil");
+            auto *e = new DijitalReklamlarEkrani(*o.oturum, 0);
+            l->addWidget(e);
+            e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
+            sil = [e, reklam] {
+                return e->sil(reklam);
+            };
+            mesgul = [e, id] {
+                return e->siliniyor(id);
+            };
+        } else if (tur == u"plan") {
+            const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
+            kayitlar = [&o, ay] {
+                return bekle(o.istemci().planlar(ay)).size();
+            };
+            const DjPlan plan = bekle(o.istemci().planlar(ay)).value(0);
+            id = plan.id;
+            yol = QStringLiteral("/dijital/plan/sil");
+            auto *e = new DijitalPlanlayiciEkrani(*o.oturum, ay, 0);
+            l->addWidget(e);
+            e->onaySorusuAyarla([](QString) -> QCoro::Task<bool> { co_return true; });
+            sil = [e, plan] {
+                return e->sil(plan);
+            };
+            mesgul = [e, id] {
+                return e->mesgul(id);
+            };
+        } else {
+            kayitlar = [&o] {
+                return bekle(dosyaVerisi(o.istemci(), 0, QString())).liste.dosyalar.size();
+            };
+            const DjDosya dosya = bekle(dosyaVerisi(o.istemci(), 0, QString())).liste.dosyalar.value(0);
+            id = dosya.id;
+            yol = QStringLiteral("/dijital/dosyalar/sil");
+            auto *e = new DijitalDosyalarEkrani(*o.oturum, 0);
+            l->addWidget(e);
+            e->onaySorusuAyarla([](bool) -> QCoro::Task<bool> { co_return true; });
+            sil = [e, dosya] {
+                return e->sil(dosya);
+            };
+            mesgul = [e, id] {
+                return e->siliniyor(id);
+            };
+        }
+        QVERIFY(id > 0);
+        pencere.show();
+        const qsizetype once = kayitlar();
+        const QString anahtar = tur + QStringLiteral("-sil:%1").arg(id);
+        const QString istek = QStringLiteral("POST /api/mobile") + yol;
+        // The toasts this press shows: those an earlier row left are not counted.
+        QSet<quint64> eskiler;
+        for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+            eskiler.insert(t.anahtar);
+        const auto bildirimler = [&eskiler](bool hata) {
+            qsizetype n = 0;
+            for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+                n += !eskiler.contains(t.anahtar) && t.hata == hata;
+            return n;
+        };
+        if (dusen) {
+            o.anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}});
+            QCoro::Task<> ilk = sil();
+            QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+            QVERIFY(!mesgul());
+            QVERIFY(!o.oturum->al<DjSatirKimlikleri>().al(anahtar)->kimlik().isEmpty());
+            QTest::keyClick(DpxDiyalogKatmani::enUstteki(&pencere), Qt::Key_Escape);
+            QTRY_VERIFY(ilk.isReady());
+            QCOMPARE(bildirimler(false), 0);
+        }
+        bekle(sil());
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(&pencere));
+        QCOMPARE(o.istekler.count(istek), dusen ? 2 : 1);
+        QVERIFY(o.oturum->al<DjSatirKimlikleri>().al(anahtar)->kimlik().isEmpty());
+        QCOMPARE(bildirimler(false), 1);
+        QCOMPARE(kayitlar(), once - 1);
     }
 
     // The campaigns in the room the shell leaves a 1100×700 window and a 1400×860 one: the table

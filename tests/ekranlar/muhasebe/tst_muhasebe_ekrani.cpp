@@ -17,10 +17,12 @@
 #include "app/ekranlar/muhasebe/vergi/vergi_devir_ekrani.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/toast_yuvasi.h"
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/ekranlar/muhasebe/mh_kenarlar.h"
 #include "tests/ekranlar/muhasebe/mh_pencere_ortami.h"
@@ -453,6 +455,80 @@ private Q_SLOTS:
         bekle(v->durumDegistir(bul(ilk.id), true, false));
         QVERIFY(QTest::qWaitFor([&] { return bul(ilk.id).aktif; }, 5000));
         QCOMPARE(s.yuklemeSayisi(0), 3);
+    }
+
+    // A record's passivation and activation on the row action, against the stand-in that
+    // answers an id it has seen as it did the first time: a press whose reply was lost shows
+    // the failure box, and the second press goes under the same id, so the toast is the write's
+    // own (a fresh id would be told the record was already so); a clean press changes the row
+    // and toasts.
+    void devirSatirEylemi_data() {
+        QTest::addColumn<bool>("aktif");
+        QTest::addColumn<bool>("dusen");
+        QTest::newRow("pasifleştir, yanıt düştü") << false << true;
+        QTest::newRow("pasifleştir, temiz") << false << false;
+        QTest::newRow("etkinleştir, yanıt düştü") << true << true;
+        QTest::newRow("etkinleştir, temiz") << true << false;
+    }
+    void devirSatirEylemi() {
+        QFETCH(bool, aktif);
+        QFETCH(bool, dusen);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe/vergiler/acilis-devir"));
+        auto *v = qobject_cast<VergiDevirEkrani *>(w.get());
+        QVERIFY(v);
+        w->resize(1400, 860);
+        w->show();
+        QVERIFY(yuklendi(w.get()));
+        v->pasifleriGoster(true);
+        const auto bul = [&](qint64 id) {
+            for (const MhVergiDevir &x : v->yanit()->devirler)
+                if (x.id == id)
+                    return x;
+            return MhVergiDevir{};
+        };
+        MhVergiDevir x = v->satirlar().first();
+        QVERIFY(x.aktif);
+        if (aktif) {
+            bekle(muhasebeIstemciProvider(*d.oturum).vergiDevirPasifle(x.id, mhIstekKimligi()));
+            rpTazele(*d.oturum);
+            QVERIFY(QTest::qWaitFor([&] { return !bul(x.id).aktif; }, 5000));
+            x = bul(x.id);
+        }
+        const QString yol =
+            QStringLiteral("/muhasebe/vergi-devir/%1/%2").arg(x.id).arg(aktif ? "aktifle" : "pasifle");
+        const QString istek = QStringLiteral("POST /api/mobile") + yol;
+        QSet<quint64> eskiler;
+        for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+            eskiler.insert(t.anahtar);
+        const QString mesaj =
+            aktif ? QStringLiteral("Kayıt etkinleştirildi.") : QStringLiteral("Kayıt pasifleştirildi.");
+        const auto bildirimler = [&] {
+            QStringList l;
+            for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+                if (!eskiler.contains(t.anahtar))
+                    l << t.mesaj;
+            return l;
+        };
+        if (dusen) {
+            QString hata;
+            QVERIFY2(d.sunucu.anahtarlar().guncelle(
+                         Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}}, &hata),
+                     qPrintable(hata));
+            QCoro::Task<> ilk = v->durumDegistir(x, aktif, false);
+            QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(w.get()));
+            QVERIFY(!v->isleniyor(x.id));
+            QVERIFY(bildirimler().isEmpty());
+            QTest::keyClick(DpxDiyalogKatmani::enUstteki(w.get()), Qt::Key_Escape);
+            QTRY_VERIFY(ilk.isReady());
+        }
+        bekle(v->durumDegistir(x, aktif, false));
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(w.get()));
+        QCOMPARE(int(d.istekler.count(istek)), dusen ? 2 : 1);
+        QCOMPARE(bildirimler(), QStringList{mesaj});
+        // The row shows what the server now holds: the list was read again.
+        QVERIFY(QTest::qWaitFor([&] { return bul(x.id).aktif == aktif; }, 5000));
     }
 
     // The carry-overs in the room the shell leaves a 1100×700 window and a 1400×860 one: the

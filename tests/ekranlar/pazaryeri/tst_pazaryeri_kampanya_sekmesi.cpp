@@ -13,10 +13,12 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QtTest>
 
 using namespace tarvix;
@@ -95,6 +97,12 @@ struct Ortam {
     }
     AlinanIstek sonOkuma() const { return sunucu.istekler("GET", yol(kAnaliz)).last(); }
 };
+
+// A question answered at once, telling that it was asked.
+QCoro::Task<bool> cevapla(bool *soruldu, bool evet) {
+    *soruldu = true;
+    co_return evet;
+}
 
 PzmKampanyaAnalizi kayit(const Json &j) {
     return PzmKampanyaAnalizi::json(j);
@@ -278,8 +286,9 @@ private Q_SLOTS:
         QCOMPARE(o.d->gorunenUrunler().size(), 1);
     }
 
-    // Deleting the selected import sends a fresh hub id and returns the selection to all; a
-    // failure says "Aktarım silinemedi" with the cause and leaves the list as it was.
+    // Deleting the selected import sends a hub id and returns the selection to all; a failure
+    // says "Aktarım silinemedi" with the cause and leaves the list as it was. A clear answer
+    // settles the deletion: the next press of the row is a new one, under a new id.
     void sil() {
         Ortam o;
         QVERIFY(o.yuklendi());
@@ -307,6 +316,56 @@ private Q_SLOTS:
         QCOMPARE(salt.sunucu.istekSayisi("POST",
                                          salt.yol(QStringLiteral("/pazaryeri/n11/kampanya-analizi/1/sil"))),
                  0);
+    }
+
+    // The deletion on the row action: a reply lost (or a 5xx, or an unreadable 200) leaves the
+    // outcome open, and the second press goes under the same id, so the server deletes once; a
+    // clean press gives the toast and reads the list again. A press declined sends nothing.
+    void silSatirEylemi_data() {
+        QTest::addColumn<Yanit>("ilk");
+        QTest::addColumn<bool>("acik");
+        QTest::newRow("yanıt düştü") << Yanit::dusur() << true;
+        QTest::newRow("503") << Yanit::zarf(503, false, QStringLiteral("Geçici hata")) << true;
+        QTest::newRow("okunmayan 200") << Yanit::ham(200, QByteArrayLiteral("<html>")) << true;
+        QTest::newRow("temiz") << Yanit::zarf(200, true, QStringLiteral("Silindi.")) << false;
+    }
+    void silSatirEylemi() {
+        QFETCH(Yanit, ilk);
+        QFETCH(bool, acik);
+        Ortam o;
+        QVERIFY(o.yuklendi());
+        const QString yol = o.yol(QStringLiteral("/pazaryeri/n11/kampanya-analizi/2/sil"));
+        // The server's own record: an id it has seen is deleted once, whatever it answered.
+        QSet<QByteArray> silinen;
+        int gelen = 0;
+        o.sunucu.isle("POST", yol, [&](const AlinanIstek &istek) {
+            silinen.insert(istek.baslik("X-Istek-Kimligi"));
+            return gelen++ == 0 ? ilk : Yanit::zarf(200, true, QStringLiteral("Silindi."));
+        });
+        bool soruldu = false;
+        QCOMPARE(bekle(o.d->sil(2, [&soruldu] { return cevapla(&soruldu, false); })), PzmKmpBildirim{});
+        QVERIFY(soruldu);
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), 0);
+
+        const int okumalar = o.sunucu.istekSayisi("GET", o.yol(kAnaliz));
+        const auto evet = [&soruldu] {
+            return cevapla(&soruldu, true);
+        };
+        const PzmKmpBildirim b = bekle(o.d->sil(2, evet));
+        QVERIFY(!o.d->siliniyor(2));
+        // Whatever came of it, the analysis is read again.
+        QTRY_VERIFY(o.sunucu.istekSayisi("GET", o.yol(kAnaliz)) > okumalar);
+        if (acik) {
+            QCOMPARE(b.baslik, QStringLiteral("Aktarım silinemedi"));
+            QVERIFY(b.hata);
+            QCOMPARE(bekle(o.d->sil(2, evet)), (PzmKmpBildirim{QStringLiteral("Silindi."), {}, false}));
+        } else {
+            QCOMPARE(b, (PzmKmpBildirim{QStringLiteral("Silindi."), {}, false}));
+        }
+        const QList<AlinanIstek> gidenler = o.sunucu.istekler("POST", yol);
+        QCOMPARE(gidenler.size(), acik ? 2 : 1);
+        QVERIFY(gidenler.first().baslik("X-Istek-Kimligi").startsWith("pzm-"));
+        QCOMPARE(silinen.size(), 1);
     }
 
     // The tab offscreen with no import: the hint only with the edit right, the import button

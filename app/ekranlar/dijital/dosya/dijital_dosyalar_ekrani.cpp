@@ -13,6 +13,7 @@
 #include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_musteri_gerekli.h"
+#include "app/ekranlar/dijital/dj_satir_yazimi.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/dosya/dijital_dosya_ekle_penceresi.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_adayi.h"
@@ -353,8 +354,10 @@ private:
 
 DijitalDosyalarEkrani::DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
     : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
-      yetki_(dijitalYetkiProvider(oturum).izle(0)), simdi_([] { return QDateTime::currentDateTime(); }) {
+      yetki_(dijitalYetkiProvider(oturum).izle(0)), mesguller_(new SatirMesgulleri(this)),
+      simdi_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("DijitalDosyalarEkrani"));
+    connect(mesguller_, &SatirMesgulleri::degisti, this, &DijitalDosyalarEkrani::ciz);
     const QPointer<DijitalDosyalarEkrani> ben(this);
     ekleDugmesi_ = new DjYetkiliDugme(oturum_, QStringLiteral("edit"),
                                       {.etiket = QStringLiteral("Dosya / Link Ekle"),
@@ -372,6 +375,10 @@ DijitalDosyalarEkrani::DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, Q
 }
 
 DijitalDosyalarEkrani::~DijitalDosyalarEkrani() = default;
+
+bool DijitalDosyalarEkrani::siliniyor(qint64 id) const {
+    return mesguller_->mesgul(id);
+}
 
 void DijitalDosyalarEkrani::keyPressEvent(QKeyEvent *olay) {
     if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {
@@ -521,7 +528,10 @@ QWidget *DijitalDosyalarEkrani::kartlar(const DjDosyaVerisi &v, bool kendi, std:
                                      "yükleyin."));
             liste->setObjectName(QStringLiteral("dosyaBos"));
         } else {
-            auto *izgara = new DosyaIzgarasi(oturum_, v.liste.dosyalar, v.kategoriler, siliniyor_,
+            QSet<qint64> siliniyor;
+            for (const QString &k : mesguller_->anahtarlar())
+                siliniyor.insert(k.toLongLong());
+            auto *izgara = new DosyaIzgarasi(oturum_, v.liste.dosyalar, v.kategoriler, siliniyor,
                                              djYetkiVar(yetki_.durum(), QStringLiteral("delete")),
                                              &kucukResimler_, nullptr);
             izgara->ac = [ben](const DjDosya &d) {
@@ -626,65 +636,54 @@ void DijitalDosyalarEkrani::kopyala(const DjDosya &dosya) {
 
 QCoro::Task<> DijitalDosyalarEkrani::sil(DjDosya dosya) {
     const QPointer<DijitalDosyalarEkrani> ben(this);
-    if (siliniyor_.contains(dosya.id))
-        co_return;
-    bool evet = false;
+    const QString ad = dosya.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : gorunenAd(dosya.dosyaAdi);
+    const bool ikiKez = !dosya.isLink;
+    QString baslik;
+    QStringList maddeler;
     if (dosya.isLink) {
-        const QString b = QStringLiteral("Bağlantı silinsin mi?");
-        const QStringList maddeler{
-            QStringLiteral("Kayıt arşivden kaldırılır; bağlantının gösterdiği dış dosya etkilenmez.")};
-        evet = co_await sor(false, b, gorunenAd(dosya.dosyaAdi), maddeler);
+        baslik = QStringLiteral("Bağlantı silinsin mi?");
+        maddeler << QStringLiteral("Kayıt arşivden kaldırılır; bağlantının gösterdiği dış dosya etkilenmez.");
     } else {
-        QStringList maddeler{QStringLiteral("Dosya sunucudan kalıcı olarak silinir; geri alınamaz.")};
+        maddeler << QStringLiteral("Dosya sunucudan kalıcı olarak silinir; geri alınamaz.");
         if (!dosya.cariAdi.isEmpty())
             maddeler << QStringLiteral("Müşteri: ") + gorunenAd(dosya.cariAdi);
         maddeler << QStringLiteral("Yerel bir kopyanız yoksa önce \"Aç\" ile indirin.");
-        const QString b = QStringLiteral("Dosya kalıcı silinecek");
-        evet = co_await sor(true, b, gorunenAd(dosya.dosyaAdi), maddeler);
+        baslik = QStringLiteral("Dosya kalıcı silinecek");
     }
-    if (!ben || !evet)
-        co_return;
-    siliniyor_.insert(dosya.id);
-    ciz();
-    // The same delete keeps its id until it is settled, so a repeat after a lost answer is the
-    // server's first one.
-    QString kimlik = silmeKimlikleri_.value(dosya.id);
-    if (kimlik.isEmpty()) {
-        kimlik = modulIslemIdUret();
-        silmeKimlikleri_.insert(dosya.id, kimlik);
-    }
+    const QString metin = gorunenAd(dosya.dosyaAdi);
+    Kapsayici *oturum = &oturum_;
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    std::optional<DjKayit> r;
-    std::optional<DjHata> h;
-    try {
-        r = co_await istemci.dosyaSil(dosya.id, kimlik);
-    } catch (const std::exception &e) {
-        h = DjHata::den(e);
-    }
-    if (!ben)
-        co_return;
-    if (r) {
-        silmeKimlikleri_.remove(dosya.id);
-        const QString ad = dosya.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : gorunenAd(dosya.dosyaAdi);
-        const bool yoktu = !dosya.isLink && r->veri.is_object() && r->veri.contains("fiziksel_silindi") &&
-                           !r->fizikselSilindi();
-        dpxBildirim(
-            window(), dosya.isLink ? QStringLiteral("Bağlantı silindi") : QStringLiteral("Dosya silindi"),
-            {.alt = yoktu ? QStringLiteral("Kayıt kaldırıldı; dosya sunucuda zaten bulunmuyordu.") : ad});
-        tazele();
-    } else {
-        if (h && !h->belirsiz())
-            silmeKimlikleri_.remove(dosya.id);
-        else
-            tazele(); // the list shows whether it went
-        const QString b = QStringLiteral("Silinemedi");
-        const QString m = h ? h->message() : QStringLiteral("İşlem tamamlanamadı.");
-        co_await hata(b, m);
-        if (!ben)
-            co_return;
-    }
-    siliniyor_.remove(dosya.id);
-    ciz();
+    const qint64 id = dosya.id;
+    DjSatirBildirimi bildirim{.sunucununMesaji = false};
+    if (!dosya.isLink)
+        bildirim.alt = [](const DjKayit &r) {
+            const bool yoktu =
+                r.veri.is_object() && r.veri.contains("fiziksel_silindi") && !r.fizikselSilindi();
+            return yoktu ? QStringLiteral("Kayıt kaldırıldı; dosya sunucuda zaten bulunmuyordu.") : QString();
+        };
+    SatirEylemiAyari ayar{
+        .anahtar = QString::number(id),
+        .mesguller = mesguller_,
+        .sor = [ben, ikiKez, baslik, metin, maddeler] { return ben->sor(ikiKez, baslik, metin, maddeler); },
+        // The same delete keeps its id until it is settled, so a repeat after a lost answer is
+        // the server's first one.
+        .gonder =
+            [oturum, istemci, id, bildirim] {
+                return djSatirGonder(
+                    *oturum, QStringLiteral("dosya-sil:%1").arg(id),
+                    [istemci, id](QString k) { return istemci.dosyaSil(id, std::move(k)); }, bildirim);
+            },
+        .basarili = dosya.isLink ? QStringLiteral("Bağlantı silindi") : QStringLiteral("Dosya silindi"),
+        .hataBasligi = QStringLiteral("Silinemedi"),
+        .bildirimAlti = ad,
+        .hataGoster = [ben](QString b, QString m) { return ben->hata(std::move(b), std::move(m)); },
+        .tazele =
+            [ben] {
+                if (ben)
+                    ben->tazele();
+            }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> DijitalDosyalarEkrani::ekle() {

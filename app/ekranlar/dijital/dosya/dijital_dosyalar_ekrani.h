@@ -17,6 +17,7 @@
 namespace tarvix {
 
 class DjYetkiliDugme;
+class SatirMesgulleri;
 class DijitalDosyaEklePenceresi;
 
 // "Tasarım ve Dosya Arşivi": a client's design files and links as cards under the module header,
@@ -34,7 +35,7 @@ public:
     void cariSec(qint64 cariId);
     void kategoriSec(const QString &kategori);
     void suzgeciTemizle();
-    bool siliniyor(qint64 id) const { return siliniyor_.contains(id); }
+    bool siliniyor(qint64 id) const;
     // What the screen shows: the current key's value, else the last one shown.
     const std::optional<DjDosyaVerisi> &gosterilen() const { return son_; }
     bool kendiVerisi() const;
@@ -69,8 +70,7 @@ private:
     DijitalDosyaSaglayici::Izleme izleme_;
     DijitalYetkiSaglayici::Izleme yetki_;
     std::optional<DjDosyaVerisi> son_;
-    QSet<qint64> siliniyor_;
-    QHash<qint64, QString> silmeKimlikleri_;
+    SatirMesgulleri *mesguller_;
     QHash<QString, QPixmap> kucukResimler_;
     std::function<QDateTime()> simdi_;
     std::function<QCoro::Task<bool>(bool)> onay_;

@@ -7,6 +7,7 @@
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_satir_yazimi.h"
 #include "app/ekranlar/dijital/dj_uygulama_durumu.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_dugmeleri.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
@@ -35,7 +36,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QUuid>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorosignal.h>
@@ -319,6 +319,42 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::otoDegistir(DjHesap hesap, bool aktif
     ciz();
 }
 
+namespace {
+
+// The danger pair of a removal, or the test's question asked twice.
+QCoro::Task<bool> kaldirilsinMi(QPointer<QWidget> ekran,
+                                std::function<QCoro::Task<bool>(QString, QString)> soru,
+                                DjTehlikeliOnay ayar) {
+    if (!soru) {
+        if (!ekran)
+            co_return false;
+        QCoro::Task<bool> onay = djTehlikeliOnay(ekran.data(), std::move(ayar));
+        co_return co_await std::move(onay);
+    }
+    QCoro::Task<bool> ilk = soru(ayar.baslik, ayar.metin);
+    if (!co_await std::move(ilk) || !ekran)
+        co_return false;
+    QCoro::Task<bool> ikinci = soru(ayar.ikinciBaslik, ayar.ikinciMetin);
+    co_return co_await std::move(ikinci);
+}
+
+// The removal, then the list read again before the report: the list shows the server's truth
+// before the row can be removed again.
+QCoro::Task<SatirYaniti> kaldirmaGonder(QPointer<DijitalSosyalHesaplarEkrani> ekran, Kapsayici &oturum,
+                                        QString anahtar, DjSatirGonderimi gonderim,
+                                        DjSatirBildirimi bildirim) {
+    QCoro::Task<SatirYaniti> gorev =
+        djSatirGonder(oturum, std::move(anahtar), std::move(gonderim), std::move(bildirim));
+    SatirYaniti y = co_await std::move(gorev);
+    if (ekran) {
+        QCoro::Task<> okuma = ekran->tazele();
+        co_await std::move(okuma);
+    }
+    co_return y;
+}
+
+} // namespace
+
 QCoro::Task<> DijitalSosyalHesaplarEkrani::kaldir(DjHesap hesap) {
     if (kaldirilanlar_.contains(hesap.id))
         co_return;
@@ -349,61 +385,47 @@ QCoro::Task<> DijitalSosyalHesaplarEkrani::kaldir(DjHesap hesap) {
         .ikinciBaslik = QStringLiteral("Bağlantıyı kaldırmak istediğinize emin misiniz?")};
     if (const QString marka = hesap.cariAdi.trimmed(); !marka.isEmpty())
         ayar.maddeler << QStringLiteral("Marka: ") + marka;
-    bool evet = false;
-    if (soru_) {
-        evet = co_await soru_(ayar.baslik, ayar.metin);
-        if (evet && ben)
-            evet = co_await soru_(ayar.ikinciBaslik, ayar.ikinciMetin);
-    } else {
-        evet = co_await djTehlikeliOnay(this, std::move(ayar));
-    }
+    const std::function<QCoro::Task<bool>(QString, QString)> soru = soru_;
+    // One id per row until the removal has an outcome: asked again after an open answer, the
+    // server sees the same request and does not cancel anything twice.
+    const QString anahtar = QStringLiteral("hesap-sil:%1").arg(hesap.id);
+    const qint64 id = hesap.id;
+    Kapsayici *oturum = &oturum_;
+    DjSatirBildirimi bildirim{.sunucununMesaji = false};
+    bildirim.alt = [ad](const DjKayit &k) {
+        const qint64 iptal = k.iptalEdilenGonderi();
+        return iptal >= 1 ? ad + QStringLiteral(" · %1 bekleyen gönderi iptal edildi.").arg(iptal) : ad;
+    };
+    bildirim.hataMetni = [](const DjHata &h) {
+        return h.kod() == 404 ? QStringLiteral("Hesap bulunamadı; daha önce kaldırılmış olabilir.")
+                              : QString();
+    };
+    // The row stays marked from the press (the count and the questions) to the end.
+    SatirEylemiAyari a{.anahtar = QString::number(id),
+                       .sor = [ben, soru, ayar] { return kaldirilsinMi(ben.data(), soru, ayar); },
+                       .gonder =
+                           [ben, oturum, istemci, anahtar, id, bildirim] {
+                               return kaldirmaGonder(
+                                   ben, *oturum, anahtar,
+                                   [istemci, id](QString k) { return istemci.hesapSil(id, std::move(k)); },
+                                   bildirim);
+                           },
+                       .basarili = QStringLiteral("Bağlantı kaldırıldı"),
+                       .hataBasligi = QStringLiteral("Bağlantı kaldırılamadı"),
+                       .hataGoster =
+                           [ben](QString b, QString m) {
+                               return ben->hataGoster(std::move(b), std::move(m));
+                           }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
     if (!ben)
         co_return;
-    if (evet) {
-        // One id per row until the removal has an outcome: asked again after an open answer, the
-        // server sees the same request and does not cancel anything twice.
-        QString kimlik = silmeKimlikleri_.value(hesap.id);
-        if (kimlik.isEmpty()) {
-            kimlik = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            silmeKimlikleri_.insert(hesap.id, kimlik);
-        }
-        QString hata;
-        bool belirsiz = false, yok = false;
-        try {
-            const DjKayit k = co_await istemci.hesapSil(hesap.id, kimlik);
-            if (!ben)
-                co_return;
-            silmeKimlikleri_.remove(hesap.id);
-            const qint64 iptal = k.iptalEdilenGonderi();
-            dpxBildirim(window(), QStringLiteral("Bağlantı kaldırıldı"),
-                        {.alt = iptal >= 1
-                                    ? ad + QStringLiteral(" · %1 bekleyen gönderi iptal edildi.").arg(iptal)
-                                    : ad});
-            co_await tazele();
-        } catch (const std::exception &e) {
-            const DjHata h = DjHata::den(e);
-            yok = h.kod() == 404;
-            belirsiz = h.belirsiz();
-            hata = yok ? QStringLiteral("Hesap bulunamadı; daha önce kaldırılmış olabilir.") : djHataMetni(e);
-        }
-        if (!ben)
-            co_return;
-        if (!hata.isEmpty()) {
-            if (!belirsiz)
-                silmeKimlikleri_.remove(hesap.id);
-            const QString baslik = QStringLiteral("Bağlantı kaldırılamadı");
-            co_await hataGoster(baslik, hata);
-            if (!ben)
-                co_return;
-            // The list shows the server's truth before the row can be removed again.
-            if (yok || belirsiz)
-                co_await tazele();
-            if (!ben)
-                co_return;
-        }
-    }
     kaldirilanlar_.remove(hesap.id);
     ciz();
+}
+
+QString DijitalSosyalHesaplarEkrani::silmeKimligi(qint64 id) const {
+    return oturum_.al<DjSatirKimlikleri>().al(QStringLiteral("hesap-sil:%1").arg(id))->kimlik();
 }
 
 void DijitalSosyalHesaplarEkrani::avatarlariGetir(const QList<DjHesap> &gorunen) {

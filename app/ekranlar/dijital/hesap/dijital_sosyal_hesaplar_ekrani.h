@@ -42,7 +42,7 @@ public:
     bool yenileniyor(qint64 id) const { return yenilenenler_.contains(id); }
     bool kaldiriliyor(qint64 id) const { return kaldirilanlar_.contains(id); }
     // The request id a removal of the account goes under while its outcome is open.
-    QString silmeKimligi(qint64 id) const { return silmeKimlikleri_.value(id); }
+    QString silmeKimligi(qint64 id) const;
     QList<DjHesap> gorunenHesaplar() const;
     DpxTablo *tablo() const { return tablo_; }
 
@@ -82,7 +82,6 @@ private:
     std::optional<QSet<qint64>> bilinenHesaplar_;
     QHash<qint64, bool> otoDegerleri_;
     QSet<qint64> otoSurenler_, yenilenenler_, kaldirilanlar_;
-    QHash<qint64, QString> silmeKimlikleri_;
     QHash<QString, QImage> avatarlar_;
     QSet<QString> istenenAvatarlar_;
 

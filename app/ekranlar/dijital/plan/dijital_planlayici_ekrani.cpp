@@ -7,6 +7,7 @@
 #include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_satir_yazimi.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 #include "app/ekranlar/dijital/plan/dijital_toplu_plan_penceresi.h"
@@ -209,8 +210,10 @@ void kimlikSecimi(DpxSecici<qint64> *secici, QStringList &onceki, const QList<Og
 DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QString &ay, qint64 cariId,
                                                  QWidget *ust)
     : DjListeEkrani(ust), oturum_(oturum), ay_(djPlanlayiciAyi(ay)), cariId_(cariId),
-      meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)) {
+      meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)),
+      mesgul_(new SatirMesgulleri(this)) {
     setObjectName(QStringLiteral("DijitalPlanlayiciEkrani"));
+    connect(mesgul_, &SatirMesgulleri::degisti, this, [this] { ciz(); });
     tazelemeAyarla([this] { tazele(); });
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     const auto tus = [this](QKeySequence k, std::function<void()> f) {
@@ -545,7 +548,7 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
             return olustur && gun && !djGecmisGun(*gun, bugun) && p.durum != u"iptal";
         };
         const auto eylemHucresi = [ben, duzenle, silme, gonderiVar](const DjPlan &p) {
-            if (ben && ben->mesgul_.contains(p.id))
+            if (ben && ben->mesgul_->mesgul(p.id))
                 return DpxHucre::metin(QStringLiteral("İşleniyor…"), soluk());
             const auto dugme = [](Ikon ikon, QString ipucu, std::function<void()> eylem, QColor renk = {}) {
                 return DpxParca::dugme({.simge = ikon,
@@ -604,7 +607,7 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
         olculen[kDurumSutunu] = enGenis([](const DjPlan &p) { return p.durum; }, durumHucresi);
         olculen[kEylemSutunu] = enGenis(
             [ben, gonderiVar](const DjPlan &p) {
-                if (ben && ben->mesgul_.contains(p.id))
+                if (ben && ben->mesgul_->mesgul(p.id))
                     return QStringLiteral("işleniyor");
                 return gonderiVar(p, djGunOku(p.planlananTarih)) ? QStringLiteral("gönderi") : QString();
             },
@@ -738,8 +741,12 @@ QCoro::Task<> DijitalPlanlayiciEkrani::toplu() {
         tazele();
 }
 
+bool DijitalPlanlayiciEkrani::mesgul(qint64 id) const {
+    return mesgul_->mesgul(id);
+}
+
 QCoro::Task<> DijitalPlanlayiciEkrani::durumDegistir(DjPlan plan, QString kod) {
-    if (kod == plan.durum || mesgul_.contains(plan.id) || !hak("edit"))
+    if (kod == plan.durum || !hak("edit"))
         co_return;
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     const DjSozluk durumlar = djPlanDurumlari(meta_.durum().deger);
@@ -755,13 +762,13 @@ QCoro::Task<> DijitalPlanlayiciEkrani::durumDegistir(DjPlan plan, QString kod) {
     const QString baslik =
         iptal ? QStringLiteral("Plan iptal edilsin mi?") : QStringLiteral("Plan durumu değiştirilsin mi?");
     const QString onay = iptal ? QStringLiteral("İptal et") : QStringLiteral("Değiştir");
-    const bool evet =
-        co_await onayla(baslik, onay, eski + QStringLiteral(" → ") + yeniEtiket, maddeler, iptal);
-    if (!ben || !evet || mesgul_.contains(plan.id))
-        co_return;
+    const QString metin = eski + QStringLiteral(" → ") + yeniEtiket;
     const qint64 id = plan.id;
     QCoro::Task<> yazma = planYazmasi(
-        plan, QStringLiteral("durum:%1:%2").arg(id).arg(kod),
+        plan, QStringLiteral("plan-durum:%1:%2").arg(id).arg(kod),
+        [ben, baslik, onay, metin, maddeler, iptal] {
+            return ben->onayla(baslik, onay, metin, maddeler, iptal);
+        },
         [id, kod](const DijitalIstemci &c, QString kimlik) {
             return c.planDurum(id, kod, std::move(kimlik));
         },
@@ -770,7 +777,7 @@ QCoro::Task<> DijitalPlanlayiciEkrani::durumDegistir(DjPlan plan, QString kod) {
 }
 
 QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
-    if (mesgul_.contains(plan.id) || !hak("delete"))
+    if (!hak("delete"))
         co_return;
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     const QString baslik = QStringLiteral("İçerik planı silinsin mi?");
@@ -778,50 +785,43 @@ QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
     const QStringList maddeler{
         QStringLiteral("Firmanın takvimindeki etkinliği ve hatırlatması da kaldırılır."),
         QStringLiteral("Bu işlem geri alınamaz.")};
-    const bool evet = co_await onayla(baslik, onay, djPlanAdi(plan), maddeler, true);
-    if (!ben || !evet || mesgul_.contains(plan.id))
-        co_return;
+    const QString metin = djPlanAdi(plan);
     const qint64 id = plan.id;
     QCoro::Task<> yazma = planYazmasi(
-        plan, QStringLiteral("sil:%1").arg(id),
+        plan, QStringLiteral("plan-sil:%1").arg(id),
+        [ben, baslik, onay, metin, maddeler] { return ben->onayla(baslik, onay, metin, maddeler, true); },
         [id](const DijitalIstemci &c, QString kimlik) { return c.planSil(id, std::move(kimlik)); },
         QStringLiteral("İçerik planı silindi"), QStringLiteral("Silinemedi"));
     co_await std::move(yazma);
 }
 
 QCoro::Task<> DijitalPlanlayiciEkrani::planYazmasi(
-    DjPlan plan, QString anahtar, std::function<QCoro::Task<DjKayit>(const DijitalIstemci &, QString)> istek,
-    QString tamam, QString hataBasligi) {
-    const QPointer<DijitalPlanlayiciEkrani> ben(this);
-    // The same change keeps its request id until it settles: a repeat is the server's first answer.
-    if (!kimlikler_.contains(anahtar))
-        kimlikler_.insert(anahtar, modulIslemIdUret());
-    const QString kimlik = kimlikler_.value(anahtar);
-    mesgul_.insert(plan.id);
-    ciz();
+    DjPlan plan, QString anahtar, std::function<QCoro::Task<bool>()> sor,
+    std::function<QCoro::Task<DjKayit>(const DijitalIstemci &, QString)> istek, QString tamam,
+    QString hataBasligi) {
+    Kapsayici *oturum = &oturum_;
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    std::optional<DjHata> hata;
-    try {
-        QCoro::Task<DjKayit> gorev = istek(istemci, kimlik);
-        co_await std::move(gorev);
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
-    if (!ben)
-        co_return;
-    mesgul_.remove(plan.id);
-    if (!hata || !hata->belirsiz())
-        kimlikler_.remove(anahtar);
-    if (!hata) {
-        dpxBildirim(window(), tamam, {.alt = djPlanAdi(plan)});
-        dijitalTakvimiTazele(oturum_); // the module's counter reads the month again
-        co_return;
-    }
-    if (hata->belirsiz())
-        dijitalTakvimiTazele(oturum_);
-    ciz();
-    const QString metin = djHataMetni(*hata);
-    co_await dpxHata(this, hataBasligi, metin);
+    // The same change keeps its request id until it settles: a repeat is the server's first answer.
+    SatirEylemiAyari ayar{.anahtar = QString::number(plan.id),
+                          .mesguller = mesgul_,
+                          .sor = std::move(sor),
+                          .gonder =
+                              [oturum, istemci, anahtar, istek] {
+                                  return djSatirGonder(
+                                      *oturum, anahtar,
+                                      [istemci, istek](QString k) { return istek(istemci, k); },
+                                      {.sunucununMesaji = false});
+                              },
+                          .basarili = std::move(tamam),
+                          .hataBasligi = std::move(hataBasligi),
+                          .bildirimAlti = djPlanAdi(plan),
+                          // The module's counter reads the month again.
+                          .tazele =
+                              [oturum] {
+                                  dijitalTakvimiTazele(*oturum);
+                              }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 void DijitalPlanlayiciEkrani::gonderiHazirla(const DjPlan &plan, const QDate &gun) {

@@ -23,6 +23,7 @@ class DijitalIstemci;
 struct DjKayit;
 struct DjPlanAcilisi;
 class DpxTablo;
+class SatirMesgulleri;
 template <class T> class DpxSecici;
 
 // "Sosyal Medya Planlayıcı": a month's content plans under the module header, filtered by client,
@@ -44,7 +45,7 @@ public:
     // The rows shown, in order.
     const QList<DjPlan> &gorunen() const { return gorunen_; }
     DpxTablo *tablo() const { return tablo_; }
-    bool mesgul(qint64 id) const { return mesgul_.contains(id); }
+    bool mesgul(qint64 id) const;
 
     void aySec(const QString &ay);
     void cariSec(qint64 cariId);
@@ -83,10 +84,10 @@ private:
     // The plan window on gun; the month read again after a change the module's counter did not
     // already read.
     QCoro::Task<> pencereAc(QString gun, DjPlanAcilisi acilis);
-    // A status change's or a delete's write on plan: its request id kept under anahtar until it
-    // settles, the card busy meanwhile; stored, the toast tamam; refused or open, hataBasligi's
-    // dialog (the month read again when the outcome is open).
-    QCoro::Task<> planYazmasi(DjPlan plan, QString anahtar,
+    // A status change's or a delete's write on plan, on the row action: the question, its
+    // request id kept under anahtar for the session until it settles, the card busy meanwhile;
+    // stored, the toast tamam; refused or open, hataBasligi's dialog; the month read again.
+    QCoro::Task<> planYazmasi(DjPlan plan, QString anahtar, std::function<QCoro::Task<bool>()> sor,
                               std::function<QCoro::Task<DjKayit>(const DijitalIstemci &, QString)> istek,
                               QString tamam, QString hataBasligi);
 
@@ -95,8 +96,7 @@ private:
     qint64 cariId_ = 0;
     qint64 platformId_ = 0;
     QString durum_;
-    QSet<qint64> mesgul_;
-    QHash<QString, QString> kimlikler_; // a status change's or a delete's request id, by what it does
+    SatirMesgulleri *mesgul_;
     DijitalPlanlarSaglayici::Izleme izleme_;
     SaglayiciAilesi<int, DjPlanMeta>::Izleme meta_;
     DijitalYetkiSaglayici::Izleme yetki_;

@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_musteri_gerekli.h"
+#include "app/ekranlar/dijital/dj_satir_yazimi.h"
 #include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
@@ -137,8 +138,10 @@ QCoro::Task<bool> reklamBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
 DijitalReklamlarEkrani::DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
     : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }),
+      mesguller_(new SatirMesgulleri(this)),
       akislar_(oturum, QStringLiteral("reklam"), &reklamBul, &DijitalIstemci::reklamKaydet, this) {
     setObjectName(QStringLiteral("DijitalReklamlarEkrani"));
+    connect(mesguller_, &SatirMesgulleri::degisti, this, &DijitalReklamlarEkrani::yenile);
     const QPointer<DijitalReklamlarEkrani> ben(this);
     auto *yeni = new DjYetkiliDugme(
         oturum_, QStringLiteral("edit"),
@@ -154,6 +157,10 @@ DijitalReklamlarEkrani::DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId,
 }
 
 DijitalReklamlarEkrani::~DijitalReklamlarEkrani() = default;
+
+bool DijitalReklamlarEkrani::siliniyor(qint64 id) const {
+    return mesguller_->mesgul(id);
+}
 
 void DijitalReklamlarEkrani::izle() {
     if (izleme_.gecerli())
@@ -313,7 +320,7 @@ QWidget *DijitalReklamlarEkrani::tabloKarti(const DjReklamVerisi &v, bool kendi,
         QList<DpxSatir> satirlar;
         QList<double> opaklik;
         for (const DjReklam &r : gorunen) {
-            const bool siliniyor = siliniyor_.contains(r.id);
+            const bool siliniyor = mesguller_->mesgul(r.id);
             const QString ad = r.kampanyaAdi.isEmpty() ? QStringLiteral("(adsız kampanya)") : r.kampanyaAdi;
             QList<DpxHucreSatiri> kampanya;
             if (duzenler && !siliniyor)
@@ -444,9 +451,38 @@ QCoro::Task<> DijitalReklamlarEkrani::form(std::optional<DjReklam> mevcut) {
         tazele();
 }
 
+namespace {
+
+QCoro::Task<bool> reklamSilinsinMi(QPointer<DijitalReklamlarEkrani> ekran,
+                                   std::function<QCoro::Task<bool>(bool)> onay, bool harcamali, QString metin,
+                                   QStringList maddeler, double harcanan) {
+    if (onay) {
+        QCoro::Task<bool> soru = onay(harcamali);
+        co_return co_await std::move(soru);
+    }
+    if (!ekran)
+        co_return false;
+    if (harcamali) {
+        DjTehlikeliOnay a{.baslik = QStringLiteral("Kampanya silinsin mi?"),
+                          .metin = metin,
+                          .maddeler = maddeler,
+                          .onayEtiketi = QStringLiteral("Sil"),
+                          .ikinciMetin =
+                              QStringLiteral("Bu kampanyada %1 harcama kayıtlı. Kaydı yine de silmek "
+                                             "istiyor musunuz?")
+                                  .arg(tl(harcanan)),
+                          .ikinciOnayEtiketi = QStringLiteral("Evet, sil")};
+        co_return co_await djTehlikeliOnay(ekran.data(), std::move(a));
+    }
+    const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = true};
+    const QString baslik = QStringLiteral("Kampanya silinsin mi?");
+    const QString evet = QStringLiteral("Sil");
+    co_return co_await dpxOnay(ekran.data(), baslik, evet, ayar);
+}
+
+} // namespace
+
 QCoro::Task<> DijitalReklamlarEkrani::sil(DjReklam reklam) {
-    if (siliniyor_.contains(reklam.id))
-        co_return;
     const QPointer<DijitalReklamlarEkrani> ben(this);
     QString metin = reklam.kampanyaAdi;
     if (const QString c = reklam.cariAdi.trimmed(); !c.isEmpty())
@@ -455,46 +491,32 @@ QCoro::Task<> DijitalReklamlarEkrani::sil(DjReklam reklam) {
                                QStringLiteral("Google / Meta Ads hesabındaki gerçek kampanya etkilenmez.")};
     // A campaign with spend on record asks twice: its figures go with it.
     const bool harcamali = reklam.harcananButce > 0;
-    bool evet = false;
-    if (onay_) {
-        evet = co_await onay_(harcamali);
-    } else if (harcamali) {
-        DjTehlikeliOnay a{.baslik = QStringLiteral("Kampanya silinsin mi?"),
-                          .metin = metin,
-                          .maddeler = maddeler,
-                          .onayEtiketi = QStringLiteral("Sil"),
-                          .ikinciMetin =
-                              QStringLiteral("Bu kampanyada %1 harcama kayıtlı. Kaydı yine de silmek "
-                                             "istiyor musunuz?")
-                                  .arg(tl(reklam.harcananButce)),
-                          .ikinciOnayEtiketi = QStringLiteral("Evet, sil")};
-        evet = co_await djTehlikeliOnay(this, std::move(a));
-    } else {
-        const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = true};
-        const QString baslik = QStringLiteral("Kampanya silinsin mi?");
-        const QString onay = QStringLiteral("Sil");
-        evet = co_await dpxOnay(this, baslik, onay, ayar);
-    }
-    if (!ben || !evet)
-        co_return;
-    siliniyor_.insert(reklam.id);
-    yenile();
+    const double harcanan = reklam.harcananButce;
+    const std::function<QCoro::Task<bool>(bool)> onay = onay_;
+    Kapsayici *oturum = &oturum_;
+    const qint64 id = reklam.id;
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    QCoro::Task<DjYaniti<DjKayit>> gorev = djYanitiBekle(istemci.reklamSil(reklam.id));
-    DjYaniti<DjKayit> yanit = co_await std::move(gorev);
-    auto &[sonuc, hata] = yanit;
-    if (!ben)
-        co_return;
-    siliniyor_.remove(reklam.id);
-    if (sonuc) {
-        dpxBildirim(window(), sonuc->mesaj.isEmpty() ? QStringLiteral("Kampanya silindi") : sonuc->mesaj,
-                    {.alt = reklam.kampanyaAdi});
-        tazele();
-        yenile();
-        co_return;
-    }
-    yenile();
-    co_await dpxHata(this, QStringLiteral("Silinemedi"), hata);
+    SatirEylemiAyari ayar{
+        .anahtar = QString::number(id),
+        .mesguller = mesguller_,
+        .sor = [ben, onay, harcamali, metin, maddeler,
+                harcanan] { return reklamSilinsinMi(ben, onay, harcamali, metin, maddeler, harcanan); },
+        .gonder =
+            [oturum, istemci, id] {
+                return djSatirGonder(
+                    *oturum, QStringLiteral("reklam-sil:%1").arg(id),
+                    [istemci, id](QString k) { return istemci.reklamSil(id, std::move(k)); });
+            },
+        .basarili = QStringLiteral("Kampanya silindi"),
+        .hataBasligi = QStringLiteral("Silinemedi"),
+        .bildirimAlti = reklam.kampanyaAdi,
+        .tazele =
+            [ben] {
+                if (ben)
+                    ben->tazele();
+            }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 } // namespace tarvix

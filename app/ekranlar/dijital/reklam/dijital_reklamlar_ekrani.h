@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
 
 #include <qcoro/qcorotask.h>
 
@@ -17,12 +16,13 @@
 namespace tarvix {
 
 class DpxTablo;
+class SatirMesgulleri;
 
 // "Reklam Yönetimi": the agency's book of its clients' ad campaigns under the module header: the
 // no-platform note, the summary tiles over the client filter's campaigns, the client and status
 // filters and the campaign table with its budget, fee, spend and counts. A save runs in the form
 // on the record's write flow ("reklam:<id>", "reklam:yeni": pending file, never resent by
-// itself); a delete of a campaign with spend asks twice.
+// itself); a delete, on the row action, of a campaign with spend asks twice.
 class DijitalReklamlarEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
@@ -33,7 +33,7 @@ public:
     const QString &durumSuzgeci() const { return durum_; }
     void cariSec(qint64 cariId);
     void durumSec(const QString &durum);
-    bool siliniyor(qint64 id) const { return siliniyor_.contains(id); }
+    bool siliniyor(qint64 id) const;
     DpxTablo *tablo() const { return tablo_; }
     void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
     // For tests: another question in place of the kit's confirmations (ikiKez: the danger pair).
@@ -58,7 +58,7 @@ private:
     std::optional<DjReklamVerisi> son_;
     std::function<QDate()> bugun_;
     std::function<QCoro::Task<bool>(bool)> onay_;
-    QSet<qint64> siliniyor_;
+    SatirMesgulleri *mesguller_;
     DjKayitAkislari akislar_;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;

@@ -11,6 +11,7 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_duzen.h"
@@ -366,8 +367,13 @@ QCoro::Task<bool> mhDevirPenceresi(QWidget *baglam, Kapsayici &oturum, std::opti
     co_return v.toBool();
 }
 
-VergiDevirEkrani::VergiDevirEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
+VergiDevirEkrani::VergiDevirEkrani(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), mesguller_(new SatirMesgulleri(this)) {
     setObjectName(QStringLiteral("vergiDevirEkrani"));
+    connect(mesguller_, &SatirMesgulleri::degisti, this, [this] {
+        if (izleme_)
+            goster();
+    });
     setFocusPolicy(Qt::StrongFocus);
     // The header scrolls with the page, within the page's margins, as every module's does.
     auto *baslikYeri = new QWidget;
@@ -530,7 +536,7 @@ QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
         const DpxYaziStili gri{.boyut = 11.5, .renk = QColor::fromRgba(Tema::Palet::gri500)};
         for (const MhVergiDevir &x : satirlar) {
             DpxHucre islem;
-            if (duzenle && isleyen_.contains(x.id)) {
+            if (duzenle && mesguller_->mesgul(x.id)) {
                 islem = DpxHucre::metin(QStringLiteral("…"), gri);
             } else if (duzenle) {
                 const bool aktif = x.aktif;
@@ -596,76 +602,76 @@ QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
     return w;
 }
 
-void VergiDevirEkrani::isleyenAyarla(qint64 id, bool isliyor) {
-    if (isliyor)
-        isleyen_.insert(id);
-    else
-        isleyen_.remove(id);
-    if (izleme_)
-        goster();
+bool VergiDevirEkrani::isleniyor(qint64 id) const {
+    return mesguller_->mesgul(id);
 }
 
+namespace {
+
+QCoro::Task<SatirYaniti> devirDurumuGonder(Kapsayici *oturum, std::shared_ptr<YazmaKimligi> kimlik,
+                                           QString anahtar, qint64 kayit, bool aktif) {
+    const QString id = kimlik->al(anahtar);
+    SatirYaniti y;
+    try {
+        MuhasebeIstemci &c = muhasebeIstemciProvider(*oturum);
+        QCoro::Task<MhIslemSonucu> gorev =
+            aktif ? c.vergiDevirAktifle(kayit, id) : c.vergiDevirPasifle(kayit, id);
+        const MhIslemSonucu s = co_await std::move(gorev);
+        kimlik->sonuc({});
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.mesaj = s.degismedi ? QStringLiteral("Kayıt zaten bu durumdaydı") : s.mesaj;
+        if (s.pasiflenen > 0)
+            y.uyari = QStringLiteral("Aynı dönemdeki önceki aktif kayıt pasiflendi.");
+    } catch (...) {
+        const std::exception_ptr hata = std::current_exception();
+        // An open outcome keeps the id: the same press again is the same write.
+        kimlik->sonuc(hata);
+        y.sonuc = RpHata::den(hata).belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = rpHataMetni(hata);
+    }
+    co_return y;
+}
+
+} // namespace
+
 QCoro::Task<> VergiDevirEkrani::durumDegistir(MhVergiDevir d, bool aktif, bool sor) {
-    QPointer<VergiDevirEkrani> ben(this);
-    if (isleyen_.contains(d.id))
-        co_return;
     const MhVergiDevirListesi *l = yanit();
     const MhVergiTurleri turler = l ? l->turler : MhVergiTurleri{};
     const QString ozet =
         QStringLiteral("%1 · %2 · %3 (%4)")
             .arg(d.vergiEtiketi(turler), d.tipEtiketi(turler), d.donemEtiketi(), crPara(d.tutar));
-    if (sor) {
-        DpxOnayAyari a;
-        a.metin =
-            ozet +
-            (aktif ? QStringLiteral(" yeniden raporlarda kullanılır. Aynı tür, tip ve dönemdeki aktif kayıt "
-                                    "otomatik pasiflenir.")
-                   : QStringLiteral(
-                         " raporlarda kullanılmaz. Kayıt silinmez; yeniden etkinleştirebilirsiniz."));
-        a.tehlike = !aktif;
-        const bool tamam =
-            co_await dpxOnay(window(),
-                             aktif ? QStringLiteral("Kayıt etkinleştirilsin mi?")
-                                   : QStringLiteral("Kayıt pasifleştirilsin mi?"),
-                             aktif ? QStringLiteral("Etkinleştir") : QStringLiteral("Pasifleştir"), a);
-        if (!ben || !tamam)
-            co_return;
-    }
-    isleyenAyarla(d.id, true);
     // One id per record and wanted state while its outcome is open.
     const QString anahtar = QStringLiteral("%1:%2").arg(d.id).arg(aktif);
     auto &k = kimlikler_[anahtar];
     if (!k)
         k = std::make_shared<YazmaKimligi>(mhIstekKimligi);
-    std::shared_ptr<YazmaKimligi> kimlik = k;
-    const QString id = kimlik->al(anahtar);
-    MhIslemSonucu s;
-    std::exception_ptr hata;
-    try {
-        MuhasebeIstemci &c = muhasebeIstemciProvider(oturum_);
-        if (aktif)
-            s = co_await c.vergiDevirAktifle(d.id, id);
-        else
-            s = co_await c.vergiDevirPasifle(d.id, id);
-    } catch (...) {
-        hata = std::current_exception();
+    const std::shared_ptr<YazmaKimligi> kimlik = k;
+    Kapsayici *oturum = &oturum_;
+    const qint64 kayit = d.id;
+    SatirEylemiAyari ayar{
+        .anahtar = QString::number(d.id),
+        .mesguller = mesguller_,
+        .gonder = [oturum, kimlik, anahtar, kayit,
+                   aktif] { return devirDurumuGonder(oturum, kimlik, anahtar, kayit, aktif); },
+        .hataBasligi = aktif ? QStringLiteral("Etkinleştirilemedi") : QStringLiteral("Pasifleştirilemedi"),
+        .tazele =
+            [oturum] {
+                rpTazele(*oturum);
+            }};
+    if (sor) {
+        ayar.soruBasligi = aktif ? QStringLiteral("Kayıt etkinleştirilsin mi?")
+                                 : QStringLiteral("Kayıt pasifleştirilsin mi?");
+        ayar.soruDugmesi = aktif ? QStringLiteral("Etkinleştir") : QStringLiteral("Pasifleştir");
+        ayar.soru.metin =
+            ozet +
+            (aktif ? QStringLiteral(" yeniden raporlarda kullanılır. Aynı tür, tip ve dönemdeki aktif kayıt "
+                                    "otomatik pasiflenir.")
+                   : QStringLiteral(
+                         " raporlarda kullanılmaz. Kayıt silinmez; yeniden etkinleştirebilirsiniz."));
+        ayar.soru.tehlike = !aktif;
     }
-    kimlik->sonuc(hata);
-    if (!ben)
-        co_return;
-    isleyenAyarla(d.id, false);
-    if (!hata) {
-        dpxBildirim(window(), s.degismedi ? QStringLiteral("Kayıt zaten bu durumdaydı") : s.mesaj,
-                    {.alt = s.pasiflenen > 0 ? QStringLiteral("Aynı dönemdeki önceki aktif kayıt pasiflendi.")
-                                             : QString()});
-        rpTazele(oturum_);
-        co_return;
-    }
-    if (RpHata::den(hata).belirsiz())
-        rpTazele(oturum_);
-    co_await dpxHata(window(),
-                     aktif ? QStringLiteral("Etkinleştirilemedi") : QStringLiteral("Pasifleştirilemedi"),
-                     rpHataMetni(hata));
+    const SatirSonucu s = co_await satirEylemi(window(), std::move(ayar));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> VergiDevirEkrani::form(std::optional<MhVergiDevir> d) {

@@ -8,7 +8,6 @@
 #include "app/ekranlar/ortak/modul_aktarim.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -25,6 +24,7 @@ class DpxAnahtar;
 class DpxGirdi;
 class Kapsayici;
 class RpVeriCercevesi;
+class SatirMesgulleri;
 
 // The rows shown: passive ones only when asked, one kind when given; newest year first, then the
 // highest month, an annual record after the months of its year.
@@ -94,13 +94,14 @@ public:
 
     const MhVergiDevirListesi *yanit() const;
     bool duzenlenir() const;
-    bool isleniyor(qint64 id) const { return isleyen_.contains(id); }
+    bool isleniyor(qint64 id) const;
     void pasifleriGoster(bool g);
     void vergiSuzgeci(const QString &v);
     QList<MhVergiDevir> satirlar() const;
     RpVeriCercevesi *cerceve() const { return cerceve_; }
 
-    // sor false: without the confirmation (tests).
+    // Passivates or activates the record on the row action; sor false: without the
+    // confirmation (tests). One request id per record and wanted state while its outcome is open.
     QCoro::Task<> durumDegistir(MhVergiDevir d, bool aktif, bool sor = true);
     QCoro::Task<> form(std::optional<MhVergiDevir> d);
 
@@ -108,12 +109,11 @@ private:
     void basligiKur();
     void goster();
     QWidget *govde(const MhVergiDevirListesi &l);
-    void isleyenAyarla(qint64 id, bool isliyor);
 
     Kapsayici &oturum_;
     bool _pasifleriGoster = false;
     QString _vergiSuzgeci;
-    QSet<qint64> isleyen_;
+    SatirMesgulleri *mesguller_;
     QHash<QString, std::shared_ptr<YazmaKimligi>> kimlikler_;
     QVBoxLayout *dizi_; // the header's place, at the top of the scrolling page
     QWidget *baslik_ = nullptr;
