@@ -47,6 +47,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_tekrar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -452,6 +453,34 @@ void dosyaYuklemesi(bool tutulan) {
                    tutulan);
 }
 
+// An upload whose file is no longer at hand cannot go again: the band says so and offers no
+// resend; the user's word that it is stored settles it, and nothing is sent.
+void dosyasizYukleme(bool) {
+    DemoOturumu d;
+    QVERIFY(d.kur(1));
+    const QString yol =
+        QDir::temp().filePath(QStringLiteral("tarvix-olmayan-%1.png").arg(modulIslemIdUret()));
+    const Json govde{{"cari_id", "1"}, {"dosya_kategorisi", "gorsel"}, {"dosya", yol.toStdString()}};
+    const QString anahtar = QStringLiteral("dosya:") + modulIslemIdUret();
+    BekleyenYazmalar dosya = dosyasi(d, QStringLiteral("dijital"));
+    QVERIFY(dosya.koy(anahtar, {.kimlik = modulIslemIdUret(),
+                                .govde = govde,
+                                .zaman = QDateTime::currentDateTimeUtc().addSecs(-60)}));
+    yenidenBaslat(d);
+    const int once = yazmaSayisi(d, QStringLiteral("/dijital/dosyalar/yukle"));
+    DijitalDosyalarEkrani e(*d.oturum, 0);
+    e.resize(1400, 860);
+    e.show();
+    BelirsizBant *bant = e.oncekiler()->bant();
+    QTRY_VERIFY_WITH_TIMEOUT(bant->isVisible(), 8000);
+    QVERIFY(bant->metin().contains(QStringLiteral("yeniden gönderilemez")));
+    QVERIFY(!bant->dugme(QStringLiteral("dj-onceki-yukleme-tekrar"))->isVisible());
+    QVERIFY(tiklandi(bant->dugme(QStringLiteral("dj-onceki-yukleme-kaydedildi"))));
+    QTRY_VERIFY(!dosya.al(anahtar));
+    QTRY_VERIFY(!bant->isVisible());
+    QCOMPARE(yazmaSayisi(d, QStringLiteral("/dijital/dosyalar/yukle")), once);
+}
+
 void topluAiIsi(bool tutulan) {
     DemoOturumu d;
     QVERIFY(d.kur(1));
@@ -506,6 +535,7 @@ private Q_SLOTS:
         satir("dijital yeni görev, sunucuda yok", &yeniGorev, false);
         satir("dijital dosya yüklemesi, sunucuda", &dosyaYuklemesi, true);
         satir("dijital dosya yüklemesi, sunucuda yok", &dosyaYuklemesi, false);
+        satir("dijital dosya yüklemesi, dosyası gitmiş", &dosyasizYukleme, false);
         satir("dijital toplu AI işi, sunucuda", &topluAiIsi, true);
         satir("dijital toplu AI işi, sunucuda yok", &topluAiIsi, false);
     }
