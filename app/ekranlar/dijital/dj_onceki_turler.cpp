@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QDate>
 #include <QFileInfo>
 
 namespace tarvix {
@@ -131,8 +132,11 @@ DjOncekiTur djOncekiTopluIsler() {
             .ad = QStringLiteral("dj-onceki-toplu"),
             .tanim =
                 [](const BekleyenYazma &k) {
+                    const QString tarih = djGovdeMetni(k.govde, "tarih");
+                    const QDate gun = QDate::fromString(tarih, Qt::ISODate);
                     return QStringLiteral("%1 %2 için toplu AI içeriği")
-                        .arg(djGovdeMetni(k.govde, "tarih"), djGovdeMetni(k.govde, "saat"));
+                        .arg(gun.isValid() ? gun.toString(QStringLiteral("dd.MM.yyyy")) : tarih,
+                             djGovdeMetni(k.govde, "saat"));
                 },
             .bul = &isTakvimde,
             .gonderim = [](const DijitalIstemci &istemci,
