@@ -5,6 +5,15 @@
 // is sent again. Not held, the screen shows the open write's band with its ways out, and the
 // resend goes under the planted id: one write on the stand-in, of that id.
 #include "app/ekranlar/destek/veri/destek_kayitlari.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_ai_kayitlari.h"
+#include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
+#include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_onceki_yazmalar.h"
+#include "app/ekranlar/dijital/dosya/dijital_dosyalar_ekrani.h"
+#include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
+#include "app/ekranlar/dijital/gorev/dijital_gorevler_ekrani.h"
+#include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 #include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/ekran_coz.h"
@@ -35,13 +44,17 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_tekrar.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -335,6 +348,166 @@ void teklifSozlesmesi(bool tutulan) {
     QVERIFY(!dosya.al(niyet));
 }
 
+// ---- The agency's creates whose window is gone: a new task, an upload, a bulk AI job ----
+
+// The earlier run's record of an agency create, planted a minute back (before this session's
+// pending file), then a new session; the screen is made by ekran and read by its first read. Held:
+// the record goes on that read and nothing is sent again. Not held: the screen's band with its
+// three ways out, and its resend goes under the planted id.
+struct DjSenaryo {
+    QString anahtar, yol;
+    Json govde;
+    std::function<void(DijitalIstemci &, const QString &kimlik)> onceden;
+    std::function<QWidget *(Kapsayici &)> ekran;
+};
+
+void dijitalYazmasi(DemoOturumu &d, const DjSenaryo &s, bool tutulan) {
+    const QString kimlik = modulIslemIdUret();
+    if (tutulan)
+        s.onceden(dijitalIstemciProvider(*d.oturum), kimlik);
+    BekleyenYazmalar dosya = dosyasi(d, QStringLiteral("dijital"));
+    QVERIFY(dosya.koy(
+        s.anahtar,
+        {.kimlik = kimlik, .govde = s.govde, .zaman = QDateTime::currentDateTimeUtc().addSecs(-60)}));
+    yenidenBaslat(d);
+    const int once = yazmaSayisi(d, s.yol);
+
+    std::unique_ptr<QWidget> ekran(s.ekran(*d.oturum));
+    ekran->resize(1400, 860);
+    ekran->show();
+    auto *oncekiler = ekran->findChild<DjOncekiYazmalar *>();
+    QVERIFY(oncekiler);
+    if (tutulan) {
+        QTRY_VERIFY_WITH_TIMEOUT(!dosya.al(s.anahtar), 8000);
+        QVERIFY(!oncekiler->bant()->isVisible());
+        QCOMPARE(yazmaSayisi(d, s.yol), once);
+        return;
+    }
+    BelirsizBant *bant = oncekiler->bant();
+    QTRY_VERIFY_WITH_TIMEOUT(bant->isVisible(), 8000);
+    QVERIFY(bant->metin().startsWith(YazmaAkisiTemeli::kOncekiOturumdan));
+    QVERIFY(dosya.al(s.anahtar));
+    QVERIFY(bant->dugme(bant->objectName() + QStringLiteral("-sorgula")));
+    QVERIFY(bant->dugme(bant->objectName() + QStringLiteral("-kaydedildi")));
+    DpxDugme *tekrar = bant->dugme(bant->objectName() + QStringLiteral("-tekrar"));
+    QVERIFY(tekrar && tekrar->isVisible());
+    QVERIFY(tiklandi(tekrar));
+    QTRY_VERIFY_WITH_TIMEOUT(!dosya.al(s.anahtar), 8000);
+    QTRY_VERIFY(!bant->isVisible());
+    QCOMPARE(yazmaSayisi(d, s.yol), once + 1);
+    QVERIFY(demo::tekrarKaydi(d.sunucu.veri(), QStringLiteral("dijital/istekler"), kimlik));
+}
+
+void yeniGorev(bool tutulan) {
+    DemoOturumu d;
+    QVERIFY(d.kur(1));
+    const Json govde{{"baslik", "Önceki oturumun görevi"},
+                     {"aciklama", ""},
+                     {"cari_id", nullptr},
+                     {"sorumlu_personel_id", nullptr},
+                     {"durum", "bekliyor"},
+                     {"oncelik", "normal"},
+                     {"teslim_tarihi", ""}};
+    dijitalYazmasi(d,
+                   {.anahtar = QStringLiteral("gorev:yeni"),
+                    .yol = QStringLiteral("/dijital/gorev/kaydet"),
+                    .govde = govde,
+                    .onceden = [govde](DijitalIstemci &c,
+                                       const QString &kimlik) { (void)bekle(c.gorevKaydet(govde, kimlik)); },
+                    .ekran = [](Kapsayici &k) -> QWidget * {
+                        return new DijitalGorevlerEkrani(k, 0);
+                    }},
+                   tutulan);
+}
+
+void dosyaYuklemesi(bool tutulan) {
+    DemoOturumu d;
+    QVERIFY(d.kur(1));
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("onceki-oturum.png"));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(64, 'x'));
+    f.close();
+    const QString hepsi;
+    const DjDosyaVerisi v = bekle(dosyaVerisi(dijitalIstemciProvider(*d.oturum), 0, hepsi));
+    QVERIFY(!v.cariler.isEmpty());
+    const QString cari = QString::number(v.cariler.first().id);
+    const Json govde{
+        {"cari_id", cari.toStdString()}, {"dosya_kategorisi", "gorsel"}, {"dosya", yol.toStdString()}};
+    const QString anahtar = QStringLiteral("dosya:") + modulIslemIdUret();
+    dijitalYazmasi(d,
+                   {.anahtar = anahtar,
+                    .yol = QStringLiteral("/dijital/dosyalar/yukle"),
+                    .govde = govde,
+                    .onceden =
+                        [cari, yol](DijitalIstemci &c, const QString &kimlik) {
+                            QList<std::pair<QString, QString>> alanlar{
+                                {QStringLiteral("cari_id"), cari},
+                                {QStringLiteral("dosya_kategorisi"), QStringLiteral("gorsel")}};
+                            (void)bekle(c.dosyaYukle(alanlar, yol, kimlik));
+                        },
+                    .ekran = [](Kapsayici &k) -> QWidget * {
+                        return new DijitalDosyalarEkrani(k, 0);
+                    }},
+                   tutulan);
+}
+
+// An upload whose file is no longer at hand cannot go again: the band says so and offers no
+// resend; the user's word that it is stored settles it, and nothing is sent.
+void dosyasizYukleme(bool) {
+    DemoOturumu d;
+    QVERIFY(d.kur(1));
+    const QString yol =
+        QDir::temp().filePath(QStringLiteral("tarvix-olmayan-%1.png").arg(modulIslemIdUret()));
+    const Json govde{{"cari_id", "1"}, {"dosya_kategorisi", "gorsel"}, {"dosya", yol.toStdString()}};
+    const QString anahtar = QStringLiteral("dosya:") + modulIslemIdUret();
+    BekleyenYazmalar dosya = dosyasi(d, QStringLiteral("dijital"));
+    QVERIFY(dosya.koy(anahtar, {.kimlik = modulIslemIdUret(),
+                                .govde = govde,
+                                .zaman = QDateTime::currentDateTimeUtc().addSecs(-60)}));
+    yenidenBaslat(d);
+    const int once = yazmaSayisi(d, QStringLiteral("/dijital/dosyalar/yukle"));
+    DijitalDosyalarEkrani e(*d.oturum, 0);
+    e.resize(1400, 860);
+    e.show();
+    BelirsizBant *bant = e.oncekiler()->bant();
+    QTRY_VERIFY_WITH_TIMEOUT(bant->isVisible(), 8000);
+    QVERIFY(bant->metin().contains(QStringLiteral("yeniden gönderilemez")));
+    QVERIFY(!bant->dugme(QStringLiteral("dj-onceki-yukleme-tekrar"))->isVisible());
+    QVERIFY(tiklandi(bant->dugme(QStringLiteral("dj-onceki-yukleme-kaydedildi"))));
+    QTRY_VERIFY(!dosya.al(anahtar));
+    QTRY_VERIFY(!bant->isVisible());
+    QCOMPARE(yazmaSayisi(d, QStringLiteral("/dijital/dosyalar/yukle")), once);
+}
+
+void topluAiIsi(bool tutulan) {
+    DemoOturumu d;
+    QVERIFY(d.kur(1));
+    DijitalIstemci &c = dijitalIstemciProvider(*d.oturum);
+    const QString tum = QStringLiteral("tum");
+    const qint64 hesap = bekle(c.hesaplar(0, tum)).bagliHesaplar().value(0).id;
+    QVERIFY(hesap > 0);
+    const QDate gun = demo::demoBugun().addDays(2);
+    const Json govde{{"hesap_id", hesap},
+                     {"urun_id", 3001},
+                     {"tarih", gun.toString(QStringLiteral("yyyy-MM-dd")).toStdString()},
+                     {"saat", "10:00"},
+                     {"icerik_turu", "post"},
+                     {"gorsel_uret", 0}};
+    const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
+    dijitalYazmasi(d,
+                   {.anahtar = QStringLiteral("toplu_ai:") + modulIslemIdUret(),
+                    .yol = QStringLiteral("/dijital/ai/toplu-uret"),
+                    .govde = govde,
+                    .onceden = [govde](DijitalIstemci &ic,
+                                       const QString &kimlik) { (void)bekle(ic.topluUret(govde, kimlik)); },
+                    .ekran = [ay](Kapsayici &k) -> QWidget * {
+                        return new DijitalTakvimEkrani(k, ay, 0, QString(), std::nullopt);
+                    }},
+                   tutulan);
+}
+
 using Senaryo = void (*)(bool);
 
 } // namespace
@@ -358,6 +531,13 @@ private Q_SLOTS:
         satir("destek talebi, sunucuda yok", &destekTalebi, false);
         satir("tekliften sözleşme, sunucuda", &teklifSozlesmesi, true);
         satir("tekliften sözleşme, sunucuda yok", &teklifSozlesmesi, false);
+        satir("dijital yeni görev, sunucuda", &yeniGorev, true);
+        satir("dijital yeni görev, sunucuda yok", &yeniGorev, false);
+        satir("dijital dosya yüklemesi, sunucuda", &dosyaYuklemesi, true);
+        satir("dijital dosya yüklemesi, sunucuda yok", &dosyaYuklemesi, false);
+        satir("dijital dosya yüklemesi, dosyası gitmiş", &dosyasizYukleme, false);
+        satir("dijital toplu AI işi, sunucuda", &topluAiIsi, true);
+        satir("dijital toplu AI işi, sunucuda yok", &topluAiIsi, false);
     }
     void oncekiOturumunYazmasi() {
         QFETCH(quintptr, senaryo);

@@ -2,6 +2,8 @@
 
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 
+#include <QDateTime>
+
 #include <memory>
 
 namespace tarvix {
@@ -17,9 +19,12 @@ public:
 
     explicit DijitalBekleyenler(Kapsayici &oturum);
     const std::shared_ptr<BekleyenYazmalar> &dosya() const { return dosya_; }
+    // When the session's file was first asked for: a record put before then is an earlier run's.
+    const QDateTime &acilis() const { return acilis_; }
 
 private:
     std::shared_ptr<BekleyenYazmalar> dosya_;
+    QDateTime acilis_ = QDateTime::currentDateTimeUtc();
 };
 
 std::shared_ptr<BekleyenYazmalar> dijitalBekleyenYazmalar(Kapsayici &oturum);

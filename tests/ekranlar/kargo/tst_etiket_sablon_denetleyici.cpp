@@ -81,7 +81,10 @@ struct Ortam {
         // outlives every request in flight.
         if (o.oturum) {
             const HttpClient *http = &o.oturum->al<HttpClient>();
-            QTest::qWaitFor([http] { return http->findChildren<QNetworkReply *>().isEmpty(); }, 15000);
+            // A destructor cannot fail the test: a request still in flight after the wait shows
+            // as the leak it would leave.
+            [[maybe_unused]] const bool bitti =
+                QTest::qWaitFor([http] { return http->findChildren<QNetworkReply *>().isEmpty(); }, 15000);
         }
         QTest::qWait(50);
         yaziciSisteminiAyarla(nullptr);

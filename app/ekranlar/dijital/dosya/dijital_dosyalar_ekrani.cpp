@@ -7,6 +7,8 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_duzen.h"
+#include "app/ekranlar/dijital/dj_onceki_turler.h"
+#include "app/ekranlar/dijital/dj_onceki_yazmalar.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
@@ -370,6 +372,10 @@ DijitalDosyalarEkrani::DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, Q
     ekleDugmesi_->setObjectName(QStringLiteral("dosyaEkle"));
     baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("dosyalar"), {ekleDugmesi_}));
     tazelemeAyarla([this] { tazele(); });
+    // An upload an earlier run left open shows here, over the archive it would be in.
+    oncekiler_ = new DjOncekiYazmalar(oturum_, djOncekiYuklemeler());
+    ustuneEkle(oncekiler_);
+    connect(oncekiler_, &DjOncekiYazmalar::kaydedildi, this, &DijitalDosyalarEkrani::tazele);
     connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalDosyalarEkrani::ciz);
     izle();
 }
@@ -429,6 +435,11 @@ void DijitalDosyalarEkrani::ciz() {
     const SaglayiciDurumu<DjDosyaVerisi> &d = izleme_.durum();
     if (d.deger)
         son_ = d.deger;
+    if (d.deger && !d.yukleniyor) {
+        // The archive's first read reads back the earlier run's open uploads (once).
+        QCoro::Task<> okuma = oncekiler_->oku();
+        Q_UNUSED(okuma);
+    }
     yenileniyorAyarla(d.yukleniyor && son_.has_value());
     ekleDugmesi_->setEnabled(son_.has_value());
     if (icerik_) {

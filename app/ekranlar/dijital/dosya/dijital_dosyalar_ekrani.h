@@ -19,6 +19,7 @@ namespace tarvix {
 class DjYetkiliDugme;
 class SatirMesgulleri;
 class DijitalDosyaEklePenceresi;
+class DjOncekiYazmalar;
 
 // "Tasarım ve Dosya Arşivi": a client's design files and links as cards under the module header,
 // filtered by client and category, opened in the browser (only a whole http or https address,
@@ -39,6 +40,8 @@ public:
     // What the screen shows: the current key's value, else the last one shown.
     const std::optional<DjDosyaVerisi> &gosterilen() const { return son_; }
     bool kendiVerisi() const;
+    // The uploads an earlier run left open, with their band.
+    DjOncekiYazmalar *oncekiler() const { return oncekiler_; }
 
     QCoro::Task<> ac(DjDosya dosya);
     void kopyala(const DjDosya &dosya);
@@ -80,6 +83,7 @@ private:
     DjYetkiliDugme *ekleDugmesi_ = nullptr;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;
+    DjOncekiYazmalar *oncekiler_ = nullptr;
 };
 
 } // namespace tarvix

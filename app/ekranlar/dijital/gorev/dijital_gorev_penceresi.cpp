@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_onceki_turler.h"
 #include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -136,16 +137,9 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
         Akis *f = yer->data();
         const Json govde = f && f->govde() ? *f->govde() : Json::object();
         return [](DijitalIstemci c, Json g) -> QCoro::Task<std::optional<DjKayit>> {
-            const QString baslik = djS(azAlan(g, "baslik"));
-            const qint64 cari = djI(azAlan(g, "cari_id"));
-            for (const bool arsiv : {false, true}) {
-                const QList<DjGorevKolonu> l = co_await c.gorevler(0, arsiv);
-                for (const DjGorevKolonu &k : l)
-                    for (const DjGorev &t : k.gorevler)
-                        if (t.baslik == baslik && t.cariId == cari)
-                            co_return DjKayit{};
-            }
-            co_return std::nullopt;
+            QCoro::Task<bool> arama = djYeniGorevListede(std::move(c), std::move(g));
+            const bool var = co_await std::move(arama);
+            co_return var ? std::optional<DjKayit>(DjKayit{}) : std::nullopt;
         }(istemci, govde);
     };
     yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), akisSahibi_.nesne());

@@ -8,6 +8,8 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_hata_kutusu.h"
+#include "app/ekranlar/dijital/dj_onceki_turler.h"
+#include "app/ekranlar/dijital/dj_onceki_yazmalar.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
@@ -616,6 +618,10 @@ DijitalGorevlerEkrani::DijitalGorevlerEkrani(Kapsayici &oturum, qint64 cariId, Q
                                           .ipucu = QStringLiteral("Ctrl+N")});
     yeniDugme->setObjectName(QStringLiteral("yeniGorev"));
     sayfaDuzeni_->addWidget(new DijitalBaslik(oturum_, QStringLiteral("gorevler"), {yeniDugme}));
+    // A new task an earlier run left open shows here, where the task would stand.
+    oncekiler_ = new DjOncekiYazmalar(oturum_, djOncekiGorevler(), sayfa_);
+    sayfaDuzeni_->addWidget(oncekiler_);
+    connect(oncekiler_, &DjOncekiYazmalar::kaydedildi, this, &DijitalGorevlerEkrani::tazele);
     suzgecKarti_ = new QWidget(sayfa_);
     dpxDikeyDuzen(suzgecKarti_);
     sayfaDuzeni_->addWidget(suzgecKarti_);
@@ -720,6 +726,11 @@ void DijitalGorevlerEkrani::ciz() {
     const SaglayiciDurumu<QList<DjGorevKolonu>> &d = izleme_.durum();
     if (d.deger)
         son_ = d.deger;
+    if (d.deger && !d.yukleniyor) {
+        // The board's first read reads back the earlier run's open new task (once).
+        QCoro::Task<> okuma = oncekiler_->oku();
+        Q_UNUSED(okuma);
+    }
     const QPointer<DijitalGorevlerEkrani> ben(this);
     const std::optional<DjPlanMeta> meta = meta_.durum().deger;
 

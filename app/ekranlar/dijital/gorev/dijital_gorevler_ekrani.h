@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DijitalGorevPenceresi;
+class DjOncekiYazmalar;
 
 // What a card being dragged carries: the task and the status of the column it stood in.
 struct DjTasinan {
@@ -56,6 +57,8 @@ public:
     double kenarHizi() const { return kenarHizi_; }
     QTimer *kenarZamanlayici() const { return kenarZamanlayici_; }
     QScrollArea *satir() const { return satir_; }
+    // The new task an earlier run left open, with its band.
+    DjOncekiYazmalar *oncekiler() const { return oncekiler_; }
 
     void tazele();
     QCoro::Task<> yeni(QString durum = {});
@@ -113,6 +116,7 @@ private:
     QScrollArea *sayfaKaydirma_ = nullptr;
     QWidget *sayfa_ = nullptr;
     QVBoxLayout *sayfaDuzeni_ = nullptr;
+    DjOncekiYazmalar *oncekiler_ = nullptr;
     QWidget *suzgecKarti_ = nullptr;
     QWidget *notYeri_ = nullptr;
     QWidget *pano_ = nullptr;

@@ -6,6 +6,8 @@
 #include "app/ekranlar/dijital/dijital_toplu_ai_sihirbazi.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_onceki_turler.h"
+#include "app/ekranlar/dijital/dj_onceki_yazmalar.h"
 #include "app/ekranlar/dijital/dj_hata_metni.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/gonderi/dj_gonderi_saglayicilar.h"
@@ -135,6 +137,14 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
     yeni->setObjectName(QStringLiteral("gonderiHazirla"));
     baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("takvim"), {topluAiDugmesi, yeni}));
     tazelemeAyarla([ben] {
+        if (ben)
+            ben->tazele();
+    });
+
+    // A bulk AI job an earlier run left open shows here, where its post would stand.
+    oncekiler_ = new DjOncekiYazmalar(oturum_, djOncekiTopluIsler());
+    ustuneEkle(oncekiler_);
+    connect(oncekiler_, &DjOncekiYazmalar::kaydedildi, this, [ben] {
         if (ben)
             ben->tazele();
     });
@@ -364,6 +374,11 @@ void DijitalTakvimEkrani::ciz() {
     const SaglayiciDurumu<DjTakvimAy> &d = izleme_.durum();
     if (d.deger)
         sonAy_ = d.deger;
+    if (d.deger && !d.yukleniyor) {
+        // The calendar's first read reads back the earlier run's open bulk AI jobs (once).
+        QCoro::Task<> okuma = oncekiler_->oku();
+        Q_UNUSED(okuma);
+    }
     const bool veri = d.deger.has_value() || sonAy_.has_value();
     donen_->setVisible(d.yukleniyor);
     sayi_->setVisible(!d.yukleniyor && veri);

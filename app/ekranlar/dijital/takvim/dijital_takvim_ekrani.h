@@ -23,6 +23,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class AyIzgarasi;
+class DjOncekiYazmalar;
 class DpxDonenSimge;
 class Kapsayici;
 class Lejant;
@@ -72,6 +73,8 @@ public:
     // Where the AI approval band stands, over the calendar card: empty and hidden until a band is
     // put in (aiBandiAyarla takes it over and replaces an earlier one; null removes it).
     QWidget *aiBandYeri() const { return bandYeri_; }
+    // The bulk AI jobs an earlier run left open, with their band.
+    DjOncekiYazmalar *oncekiler() const { return oncekiler_; }
     void aiBandiAyarla(QWidget *bant);
     // The month on screen (the empty month while none came).
     const DjTakvimAy &ay() const;
@@ -114,6 +117,7 @@ private:
     std::optional<DjTakvimAy> sonAy_; // the last month of the filter in force, kept on a failed reload
     std::shared_ptr<TakvimEylemleri> eylemler_;
     QWidget *bandYeri_ = nullptr;
+    DjOncekiYazmalar *oncekiler_ = nullptr;
     QWidget *bant_ = nullptr;
     QLabel *ayBasligi_ = nullptr;
     DpxSecici<qint64> *cariSecici_ = nullptr;

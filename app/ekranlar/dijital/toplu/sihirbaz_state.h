@@ -240,6 +240,10 @@ private:
     QStringList kimlikler_;
 };
 
+// The post a job of that body made, read back from its month's calendar (an AI post of that
+// account at that time, of that product when the server says which); none when it shows none.
+QCoro::Task<std::optional<DjTopluUretim>> isiTakvimdeOku(DijitalIstemci istemci, Json govde);
+
 } // namespace dijital_toplu
 
 } // namespace tarvix

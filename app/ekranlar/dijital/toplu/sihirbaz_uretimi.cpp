@@ -47,14 +47,14 @@ std::optional<DjTopluUretim> takvimdeBul(const Json &govde, const DjTakvimAy &ay
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<DjTopluUretim>> geriOku(DijitalIstemci istemci, Json govde) {
+} // namespace
+
+QCoro::Task<std::optional<DjTopluUretim>> isiTakvimdeOku(DijitalIstemci istemci, Json govde) {
     const QString ay = djS(azAlan(govde, "tarih")).left(7);
     const QString durum;
     const DjTakvimAy a = co_await istemci.takvim(ay, 0, durum);
     co_return takvimdeBul(govde, a);
 }
-
-} // namespace
 
 QList<Is> SihirbazState::isleriKur() {
     QList<std::pair<QString, DjHesap>> ciftler;
@@ -176,7 +176,7 @@ SihirbazState::Akis *SihirbazState::akisKur(int i) {
         Akis *f = yer->data();
         if (!f || !f->govde())
             throw DjHata(ModulHatasi::kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
-        return geriOku(istemci, *f->govde());
+        return isiTakvimdeOku(istemci, *f->govde());
     };
     auto *a = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
     *yer = a;
