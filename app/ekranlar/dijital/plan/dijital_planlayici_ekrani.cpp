@@ -210,8 +210,8 @@ void kimlikSecimi(DpxSecici<qint64> *secici, QStringList &onceki, const QList<Og
 DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QString &ay, qint64 cariId,
                                                  QWidget *ust)
     : DjListeEkrani(ust), oturum_(oturum), ay_(djPlanlayiciAyi(ay)), cariId_(cariId),
-      meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)),
-      mesgul_(new SatirMesgulleri(this)) {
+      mesgul_(new SatirMesgulleri(this)), meta_(dijitalPlanMetaProvider(oturum).izle(0)),
+      yetki_(dijitalYetkiProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("DijitalPlanlayiciEkrani"));
     connect(mesgul_, &SatirMesgulleri::degisti, this, [this] { ciz(); });
     tazelemeAyarla([this] { tazele(); });
