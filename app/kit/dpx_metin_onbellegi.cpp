@@ -8,7 +8,9 @@
 #include <QRectF>
 #include <QTextLayout>
 
+#include <list>
 #include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -41,22 +43,42 @@ bool kendiYolu(const QFont &yazi, const QString &metin) {
     return false;
 }
 
+// Entries by key, the least recently used dropped once past kEnFazla: what a table shows now is
+// kept however long the list it pages through, and the pages it left go.
+template <typename Anahtar, typename Deger> class DmoSonKullanilanlar {
+public:
+    // The entry of the key, made empty when it is missing; now the most recently used.
+    Deger &al(const Anahtar &anahtar) {
+        auto it = yerler_.constFind(anahtar);
+        if (it != yerler_.constEnd()) {
+            sira_.splice(sira_.begin(), sira_, *it);
+            return sira_.front().second;
+        }
+        if (yerler_.size() >= DpxMetinOnbellegi::kEnFazla) {
+            yerler_.remove(sira_.back().first);
+            sira_.pop_back();
+        }
+        sira_.emplace_front(anahtar, Deger{});
+        yerler_.insert(anahtar, sira_.begin());
+        return sira_.front().second;
+    }
+    qsizetype adet() const { return yerler_.size(); }
+
+private:
+    using Sira = std::list<std::pair<Anahtar, Deger>>;
+    Sira sira_; // the most recently used first
+    QHash<Anahtar, typename Sira::iterator> yerler_;
+};
+
 } // namespace
 
 struct DpxMetinOnbellegi::Ic {
     QFontMetricsF olcu;
-    QHash<QString, DmoKayit> kayitlar;
-    // (width in 1/64 px, text) → the shortened text
-    QHash<std::pair<int, QString>, QString> kisalar;
+    DmoSonKullanilanlar<QString, DmoKayit> kayitlar;
+    // (width in 1/64 px, text) → the shortened text, empty until shortened
+    DmoSonKullanilanlar<std::pair<int, QString>, std::optional<QString>> kisalar;
 
-    DmoKayit &kayit(const QString &metin) {
-        auto it = kayitlar.find(metin);
-        if (it != kayitlar.end())
-            return *it;
-        if (kayitlar.size() >= kEnFazla)
-            kayitlar.clear();
-        return kayitlar[metin];
-    }
+    DmoKayit &kayit(const QString &metin) { return kayitlar.al(metin); }
 };
 
 DpxMetinOnbellegi::DpxMetinOnbellegi(const QFont &yazi)
@@ -75,15 +97,10 @@ QString DpxMetinOnbellegi::kisalt(const QString &metin, qreal genislik) {
     // What fits is drawn whole: the advance decides it as elidedText itself does.
     if (this->genislik(metin) <= genislik)
         return metin;
-    const std::pair<int, QString> anahtar{qRound(genislik * 64), metin};
-    auto it = ic_->kisalar.constFind(anahtar);
-    if (it != ic_->kisalar.constEnd())
-        return *it;
-    if (ic_->kisalar.size() >= kEnFazla)
-        ic_->kisalar.clear();
-    const QString kisa = ic_->olcu.elidedText(metin, Qt::ElideRight, genislik);
-    ic_->kisalar.insert(anahtar, kisa);
-    return kisa;
+    std::optional<QString> &kisa = ic_->kisalar.al({qRound(genislik * 64), metin});
+    if (!kisa)
+        kisa = ic_->olcu.elidedText(metin, Qt::ElideRight, genislik);
+    return *kisa;
 }
 
 void DpxMetinOnbellegi::ciz(QPainter &ressam, const QRectF &alan, Qt::Alignment hizalama,
@@ -142,7 +159,7 @@ void DpxMetinOnbellegi::ciz(QPainter &ressam, const QRectF &alan, Qt::Alignment 
 }
 
 int DpxMetinOnbellegi::adet() const {
-    return static_cast<int>(ic_->kayitlar.size() + ic_->kisalar.size());
+    return static_cast<int>(ic_->kayitlar.adet() + ic_->kisalar.adet());
 }
 
 } // namespace tarvix

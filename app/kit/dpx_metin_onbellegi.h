@@ -15,11 +15,14 @@ namespace tarvix {
 // shaping them anew was most of its paint. It draws exactly what QPainter::drawText(rect,
 // alignment, text) draws and measures what QFontMetricsF measures. Keyed by the text itself (and
 // the width it is shortened to), so a changed text is a new entry and never shows an old one; a
-// font of its own per cache, so another font is another cache. Bounded: past kEnFazla texts it
-// starts over.
+// font of its own per cache, so another font is another cache. Bounded: past kEnFazla texts (and
+// as many shortened ones) the least recently used goes, so a list paged through for long holds
+// what its table shows now and not every page it showed. The bound is above the texts of one font
+// that a table of a full window shows at once (its rows by the columns in that font), which would
+// otherwise be shaped anew on every full repaint.
 class DpxMetinOnbellegi {
 public:
-    static constexpr int kEnFazla = 4096;
+    static constexpr int kEnFazla = 192;
 
     explicit DpxMetinOnbellegi(const QFont &yazi);
     ~DpxMetinOnbellegi();

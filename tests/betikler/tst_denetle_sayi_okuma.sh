@@ -17,7 +17,7 @@ basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
 
 yaz() { mkdir -p "$(dirname "$kok/$1")"; cat >"$kok/$1"; }
 
-yaz app/kit/dpx_sayi_coz.cpp <<'KOD'
+yaz app/core/sayi_okuma_coz.cpp <<'KOD'
 DpxSayiOkumasi dpxSayiCoz(const QString &m) { QString s = m; s.replace(u',', u'.'); return oku(s.toDouble()); }
 KOD
 yaz app/ekranlar/depo/form.cpp <<'KOD'

@@ -1403,7 +1403,8 @@ void TstDpxTablo::onbellekSinirli() {
         onbellek.kisalt(metin, 40);
         QVERIFY(onbellek.adet() <= 2 * DpxMetinOnbellegi::kEnFazla);
     }
-    // Started over, it still answers right.
+    // Full, it holds its bound rather than starting over, and still answers right.
+    QCOMPARE(onbellek.adet(), 2 * DpxMetinOnbellegi::kEnFazla);
     const QString son = QStringLiteral("Müşteri %1").arg(DpxMetinOnbellegi::kEnFazla + 49);
     QCOMPARE(onbellek.genislik(son), olcu.horizontalAdvance(son));
     QCOMPARE(onbellek.kisalt(son, 40), olcu.elidedText(son, Qt::ElideRight, 40));

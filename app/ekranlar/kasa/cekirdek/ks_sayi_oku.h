@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/kit/dpx_sayi.h"
+#include "app/core/sayi_okuma.h"
 
 #include <QDateTime>
 #include <QString>
@@ -9,7 +9,7 @@
 
 namespace tarvix {
 
-// The till's typed amounts and quantities, read by the kit's one reader: "1.500" is 1500, "1.234,5"
+// The till's typed amounts and quantities, read by the one reader (the core's): "1.500" is 1500, "1.234,5"
 // is 1234,5, a point before one or two digits stays the decimal point ("12.5"), as the till has
 // always read it; `ondalik` decimals from 0 below 10^12 unless enCok narrows it (enCok itself
 // allowed).

@@ -7,7 +7,10 @@
 // - a keystroke in the search box until its frame is painted (the bare window: a QLineEdit over
 //   the table), and the search's answer until its rows are painted;
 // - the memory the process holds after 100 page turns, against after the first page (the aim:
-//   within 10 %); and the stand-in's answer to a page, from the turn to the reply.
+//   within 10 %) and against after the first 20 turns (the aim: within 2 %: what a turn leaves
+//   behind, a page's rows, replies or texts kept, grows in a straight line, where the caches
+//   a table fills are full by then); and the stand-in's answer to a page, from the turn to the
+//   reply.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   teklif_liste_bench [PNG file stem: the list after its last turn, at 1400 × 860 and 1100 × 700]
 #include "app/ekranlar/ekran_coz.h"
@@ -50,6 +53,9 @@ namespace {
 
 constexpr double kHedefOran = 1.5;
 constexpr int kCevirme = 100;
+// The turns after which the caches that a table fills are full: the reference of the growth.
+constexpr int kIlkCevirme = 20;
+constexpr double kBuyumeSiniri = 0.02;
 
 // The list's median against the bare table's, as a ratio.
 bool oranYaz(const char *ad, const std::vector<double> &liste, const std::vector<double> &yalin) {
@@ -102,6 +108,7 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
             verildi = simdi();
     });
     std::vector<double> liste, yalinSure, sunucu, okuma, kareler, ara;
+    double ilkTurlar = 0;
     for (int i = 0; i < kCevirme; ++i) {
         const int sayfa = 2 + i;
         const double bas = simdi();
@@ -119,9 +126,11 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
         kareler.push_back(gozcu.kareler - onceki);
         liste.push_back(t);
         yalinSure.push_back(yalin.cevir(tabloMetinleri(e->kart()->tablo())));
-        if ((i + 1) % 25 == 0 && i + 1 < kCevirme) {
+        if ((i + 1) % kIlkCevirme == 0 && i + 1 < kCevirme) {
             QTest::qWait(200);
             ara.push_back(ayrilanBayt());
+            if (i + 1 == kIlkCevirme)
+                ilkTurlar = ara.back();
         }
     }
     QTest::qWait(200);
@@ -166,17 +175,22 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
     tamam = kareSatiriYaz("search keystroke's frame", tus, yalinTus, 1, "bare QTableView", 30) && tamam;
     tamam = oranYaz("search, reply to rows", arama, yalinArama) && tamam;
     const bool bellek = sonra <= once * 1.10;
+    const bool buyumez = sonra <= ilkTurlar * (1 + kBuyumeSiniri);
     std::printf("memory after %d page turns: %.1f MiB against %.1f MiB after the first page (%+.1f %%)   "
                 "[aim: within 10 %%] %s\n",
                 kCevirme, sonra / 1048576.0, once / 1048576.0, (sonra / once - 1) * 100,
                 bellek ? "met" : "NOT MET");
-    std::printf("    after 25, 50 and 75 turns:");
-    for (const double b : ara)
-        std::printf(" %.1f MiB", b / 1048576.0);
-    std::printf("\n");
+    std::printf("memory after %d page turns: %.2f MiB against %.2f MiB after the first %d (%+.1f %%)   "
+                "[aim: within %.0f %%] %s\n",
+                kCevirme, sonra / 1048576.0, ilkTurlar / 1048576.0, kIlkCevirme,
+                (sonra / ilkTurlar - 1) * 100, kBuyumeSiniri * 100, buyumez ? "met" : "NOT MET");
+    std::printf("    after");
+    for (size_t k = 0; k < ara.size(); ++k)
+        std::printf(" %zu: %.2f MiB", (k + 1) * kIlkCevirme, ara[k] / 1048576.0);
+    std::printf(" turns\n");
     std::printf("stand-in's page of 100 from the turn to the reply: median %.1f ms, worst %.1f ms\n",
                 ortanca(sunucu), enKotu(sunucu));
-    return tamam && bellek ? 0 : 2;
+    return tamam && bellek && buyumez ? 0 : 2;
 }
 
 } // namespace

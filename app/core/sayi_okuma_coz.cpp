@@ -1,4 +1,4 @@
-#include "dpx_sayi.h"
+#include "app/core/sayi_okuma.h"
 
 #include <QStringList>
 
