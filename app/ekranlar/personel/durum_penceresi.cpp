@@ -335,21 +335,30 @@ private:
         bant_->goster(bantMetni_, false);
     }
 
+    // The record as the server has it now: whether it could be read, and the row when it is there.
+    // Nothing of the window is touched after the wait, so the window may go meanwhile.
+    using KayitOkumasi = std::pair<bool, std::optional<KayitSatiri>>;
+    QCoro::Task<KayitOkumasi> kaydiOku() {
+        PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
+        const QString tur = tur_.anahtar;
+        const auto personel = kayit_.personelId;
+        const auto kayit = kayit_.id;
+        try {
+            QCoro::Task<std::optional<KayitSatiri>> gorev = istemci->kayitOku(tur, personel, kayit);
+            std::optional<KayitSatiri> okunan = co_await std::move(gorev);
+            co_return KayitOkumasi{true, std::move(okunan)};
+        } catch (...) {
+            co_return KayitOkumasi{false, std::nullopt};
+        }
+    }
+
     QCoro::Task<> acikSorgula() {
         if (!bant_ || bant_->mesgul() || gonderiliyor_)
             co_return;
         QPointer<DurumKutusu> ben(this);
         bant_->goster(bantMetni_, true);
-        PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
-        std::optional<KayitSatiri> okunan;
-        bool okundu = false;
-        try {
-            QCoro::Task<std::optional<KayitSatiri>> gorev =
-                istemci->kayitOku(tur_.anahtar, kayit_.personelId, kayit_.id);
-            okunan = co_await std::move(gorev);
-            okundu = true;
-        } catch (...) {
-        }
+        QCoro::Task<KayitOkumasi> okuma = kaydiOku();
+        const auto [okundu, okunan] = co_await std::move(okuma);
         if (!ben || !bant_)
             co_return;
         if (okundu && okunan && okunan->durum == acikHedef_) {
@@ -397,16 +406,8 @@ private:
 
     QCoro::Task<> geriOku() {
         QPointer<DurumKutusu> ben(this);
-        PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
-        std::optional<KayitSatiri> okunan;
-        bool okundu = false;
-        try {
-            QCoro::Task<std::optional<KayitSatiri>> gorev =
-                istemci->kayitOku(tur_.anahtar, kayit_.personelId, kayit_.id);
-            okunan = co_await std::move(gorev);
-            okundu = true;
-        } catch (...) {
-        }
+        QCoro::Task<KayitOkumasi> okuma = kaydiOku();
+        const auto [okundu, okunan] = co_await std::move(okuma);
         if (!ben || !kontrol_ || gonderiliyor_)
             co_return;
         if (okundu && okunan && okunan->durum == gecis_.hedef) {
