@@ -367,8 +367,13 @@ private Q_SLOTS:
             QCursor::setPos(hedef->mapToGlobal(nokta));
             QTest::mouseMove(hedef, nokta);
             QTest::mouseClick(hedef, Qt::LeftButton, {}, nokta);
-            QTest::keyClicks(hedef, QStringLiteral("44"));
-            QTest::keyClick(hedef, Qt::Key_Space);
+            // Digits typed into Qt's calendar open its date-typing box, which Qt itself leaves
+            // behind at exit (the sanitizer run's leak check); the calendar takes the click and the
+            // arrow key here.
+            if (!qobject_cast<QCalendarWidget *>(w)) {
+                QTest::keyClicks(hedef, QStringLiteral("44"));
+                QTest::keyClick(hedef, Qt::Key_Space);
+            }
             QTest::keyClick(hedef, Qt::Key_Down);
         };
         // The pointer has not been over a chip yet: no hand cursor is set on it.
