@@ -8,12 +8,6 @@
 
 namespace tarvix::kenar {
 
-namespace {
-
-const QString &kEticaretAyarlari = kEticaretAyarlariRotasi;
-
-} // namespace
-
 std::optional<QString> rotaninModulu(const SunucuMenuAgaci &menu, const QString &rota) {
     for (const SunucuMenuModul &modul : menu.moduller)
         for (const SunucuMenuAlt &alt : modul.altlar)
@@ -51,7 +45,7 @@ std::optional<MpBaglanti> baglanti(const SunucuMenuAlt &alt, const std::optional
 
 std::optional<QString> altHedef(const SunucuMenuAlt &alt, const std::optional<MpBaglanti> &baglanti) {
     if (baglanti && !baglanti->bagli)
-        return kEticaretAyarlari;
+        return kEticaretAyarlariRotasi;
     if (alt.acik)
         return alt.rota;
     if (!alt.kurulumRota.isEmpty())
@@ -82,7 +76,7 @@ QList<GenisOge> genisOgeler(const SunucuMenuAgaci &menu, const QString &rota,
         if (modul.acik)
             eylem = Eylem{.tur = Eylem::Tur::modulTikla};
         else if (modul.anahtar == u"eticaret")
-            eylem = Eylem{.tur = Eylem::Tur::git, .rota = kEticaretAyarlari};
+            eylem = Eylem{.tur = Eylem::Tur::git, .rota = kEticaretAyarlariRotasi};
         ogeler.append(GenisOge{.tur = GenisOge::Tur::modul,
                                .modulIndeksi = i,
                                .aktif = modulAktif(modul, rota),

@@ -741,8 +741,6 @@ bool DpxTablo::yukseklikBekliyor() const {
 }
 
 bool DpxTablo::imlecTabloda() const {
-    if (!tiklamaTutar_)
-        return false;
     // The widget under the pointer, not the table's rectangle: a dialog or pop-up the click opened
     // over the table is not the table.
     for (const QWidget *w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {

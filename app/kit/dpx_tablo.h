@@ -184,8 +184,7 @@ private:
     void olcumDilimi(); // one slice of background measuring
     int gorunenIlkSatir() const;
     void yuksekligiUygula();
-    // The pointer over the table itself (not over a window above it), and the hold its last
-    // click on a row's control armed still standing.
+    // The pointer over the table itself, not over a window above it.
     bool imlecTabloda() const;
     void tutusuBirak();                            // the pointer has left: the held height goes
     int satirBul(int icerikY) const;               // row at a y of the content, or -1
