@@ -2,13 +2,17 @@
 // "/kasa/urun-yonetimi" lists the products as stock cards with their till fields, filtered,
 // counted and paged here; POST ".../satisa-ac", ".../alan", ".../barkod" and ".../favoriler"
 // change them. Every change stamps the product with a new catalogue version, so the till's cache
-// picks it up with its next "degisen_sonra". All of it needs the till's manage right.
+// picks it up with its next "degisen_sonra". All of it needs the till's manage right. The rows'
+// writes (".../satisa-ac", ".../alan") are carried out once per "X-Istek-Kimligi": the same id
+// with the same body answers its first result, another body under it 409 "ISTEK_KIMLIGI_CAKISMA";
+// without an id they simply run.
 //
 // Catalogue keys written here besides the till's own ("price", "kdv", "stock", "unit",
 // "sale_unit", "weighted", "fav", "fav_sira", "satisa_acik", "fiyat_tanimli", "barcode"):
 // "kart_kdv" (the card's VAT rate, kept once a till rate overrides "kdv"), "kasa_kdv_orani",
 // "satis_stok_miktar" and "dusuk_stok_limiti".
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/kasa/kasa_ortak.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
@@ -30,6 +34,25 @@ using kasa::metin;
 namespace {
 
 constexpr int kSayfaEnFazla = 500;
+
+const TekrarKurali kIstekler{.belge = QStringLiteral("kasa/yonetim_istekleri"),
+                             .alan = "",
+                             .cakismaKodu = QStringLiteral("ISTEK_KIMLIGI_CAKISMA"),
+                             .cakismaMesaji =
+                                 QStringLiteral("Bu istek kimliği başka bir içerikle kullanılmış."),
+                             .govdeyleKarsilastir = true,
+                             .tekrarIsaretle = false};
+
+// The write of kind tur carried out once per "X-Istek-Kimligi".
+DemoIsleyici tekrarsiz(DemoSunucu *s, QString tur, DemoIsleyici is) {
+    return [s, tur, is](const DemoIstek &istek) {
+        const QString istekKimligi = QString::fromLatin1(istek.baslik("X-Istek-Kimligi")).trimmed();
+        if (istekKimligi.isEmpty())
+            return is(istek);
+        return tekrarsizYaz(s->veri(), kIstekler, tur, istekKimligi, istek, QString(),
+                            [&] { return is(istek); });
+    };
+}
 
 Json &katalog(DemoSunucu &s) {
     return s.veri().belge(QStringLiteral("kasa/urunler"));
@@ -411,9 +434,13 @@ void kaydet(DemoSunucu &sunucu) {
     sunucu.yol("GET", "/kasa/urun-yonetimi",
                kasaYetkili(KasaHakki::yonetim, [s](const DemoIstek &istek) { return liste(*s, istek); }));
     sunucu.yol("POST", "/kasa/urun-yonetimi/satisa-ac",
-               kasaYetkili(KasaHakki::yonetim, [s](const DemoIstek &istek) { return satisaAc(*s, istek); }));
-    sunucu.yol("POST", "/kasa/urun-yonetimi/alan",
-               kasaYetkili(KasaHakki::yonetim, [s](const DemoIstek &istek) { return alan(*s, istek); }));
+               kasaYetkili(KasaHakki::yonetim,
+                           tekrarsiz(s, QStringLiteral("satisa_ac"),
+                                     [s](const DemoIstek &istek) { return satisaAc(*s, istek); })));
+    sunucu.yol(
+        "POST", "/kasa/urun-yonetimi/alan",
+        kasaYetkili(KasaHakki::yonetim, tekrarsiz(s, QStringLiteral("alan"),
+                                                  [s](const DemoIstek &istek) { return alan(*s, istek); })));
     sunucu.yol("POST", "/kasa/urun-yonetimi/barkod",
                kasaYetkili(KasaHakki::yonetim, [s](const DemoIstek &istek) { return barkod(*s, istek); }));
     sunucu.yol("POST", "/kasa/urun-yonetimi/favoriler",

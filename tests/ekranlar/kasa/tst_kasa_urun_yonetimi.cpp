@@ -2,10 +2,12 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_denetleyici.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_denetleyici.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -131,8 +133,8 @@ private Q_SLOTS:
         QVERIFY(!o.d->mesgul(1));
     }
 
-    // A refused write keeps the selection, shows the server's message and loads nothing; a
-    // declined confirmation sends nothing.
+    // A refused write keeps the selection and shows the server's message, the list read again
+    // as after every send; a declined confirmation sends nothing.
     void satisaAcHatasi() {
         Ortam o;
         o.sunucu.zarfYanitla("GET", kListe, 200, true, QString(),
@@ -148,8 +150,7 @@ private Q_SLOTS:
         QCOMPARE(o.k.uyarilar, QStringList{QStringLiteral("İşlem yapılamadı: Bu işlem için yetkiniz yok.")});
         QCOMPARE(o.d->secim(), QList<qint64>{1});
         QVERIFY(!o.d->mesgul(1));
-        QTest::qWait(50);
-        QCOMPARE(o.listeSayisi(), 1);
+        QTRY_COMPARE(o.listeSayisi(), 2);
         QVERIFY(o.k.bildirimler.isEmpty());
     }
 
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.sonIstek().json(), Json::parse(R"({"ids":[1],"acik":false})"));
     }
 
-    // The star writes the opposite mark at once; a failure says so and leaves the list.
+    // The star writes the opposite mark at once, without a toast; a refusal says so.
     void favori_data() {
         QTest::addColumn<bool>("favori");
         QTest::addColumn<bool>("basarili");
@@ -200,19 +201,126 @@ private Q_SLOTS:
         if (basarili)
             o.sunucu.zarfYanitla("POST", kAlan, 200, true, QString(), Json::object());
         else
-            o.sunucu.yanitla("POST", kAlan, Yanit::ham(500, "hata", {}));
+            o.sunucu.zarfYanitla("POST", kAlan, 404, false, QStringLiteral("Ürün bulunamadı."));
         o.yukle();
         bekle(o.d->favori(o.d->sayfa()->urunler[0]));
         QCOMPARE(o.sunucu.sonIstek().json(), (Json{{"stok_kart_id", 5}, {"is_favori", favori ? 0 : 1}}));
         QVERIFY(!o.d->mesgul(5));
-        if (basarili) {
+        QVERIFY(o.k.bildirimler.isEmpty());
+        if (basarili)
             QVERIFY(o.k.uyarilar.isEmpty());
-            QTRY_COMPARE(o.listeSayisi(), 2);
-        } else {
-            QCOMPARE(o.k.uyarilar.size(), 1);
-            QVERIFY(o.k.uyarilar[0].startsWith(QStringLiteral("Favori değiştirilemedi: ")));
-            QCOMPARE(o.listeSayisi(), 1);
-        }
+        else
+            QCOMPARE(o.k.uyarilar, QStringList{QStringLiteral("Favori değiştirilemedi: Ürün bulunamadı.")});
+        QTRY_COMPARE(o.listeSayisi(), 2);
+    }
+
+    // A row write whose outcome stays open (its reply lost, a 5xx, a success that cannot be
+    // read) is told as possibly stored, never as a plain failure, and the list is read again;
+    // the same press again goes under the same request id with the same body, and its stored
+    // answer is told as usual. A clear answer lets the id go: the next press is a new write.
+    void belirsizYazma_data() {
+        QTest::addColumn<QString>("eylem"); // "anahtar", "favori", "toplu"
+        QTest::addColumn<Yanit>("ilk");
+        QTest::newRow("anahtar, yanıt düştü") << "anahtar" << Yanit::dusur();
+        QTest::newRow("anahtar, 500")
+            << "anahtar" << Yanit::zarf(500, false, QStringLiteral("Sunucu hatası."));
+        QTest::newRow("anahtar, okunmayan 200") << "anahtar" << Yanit::ham(200, "{\"success\": tr");
+        QTest::newRow("favori, yanıt düştü") << "favori" << Yanit::dusur();
+        QTest::newRow("favori, 503") << "favori" << Yanit::ham(503, "Service Unavailable", {});
+        QTest::newRow("toplu, yanıt düştü") << "toplu" << Yanit::dusur();
+    }
+    void belirsizYazma() {
+        QFETCH(QString, eylem);
+        QFETCH(Yanit, ilk);
+        Ortam o;
+        o.sunucu.zarfYanitla(
+            "GET", kListe, 200, true, QString(),
+            sayfaJson(Json::array({urunJson(1, "Süt", true, false, false), urunJson(2, "Çay")})));
+        const QString yol = eylem == u"favori" ? kAlan : kSatisaAc;
+        const Json tamam = eylem == u"favori" ? Json::object() : Json{{"acilan", eylem == u"toplu" ? 2 : 1}};
+        o.sunucu.yanitla("POST", yol,
+                         QList<Yanit>{ilk, Yanit::zarf(200, true, QString(), tamam),
+                                      Yanit::zarf(200, true, QString(), tamam)});
+        o.yukle();
+        const KasaYonetimUrun sut = o.d->sayfa()->urunler[0];
+        const auto bas = [&] {
+            if (eylem == u"anahtar")
+                return o.d->anahtar(sut, true);
+            if (eylem == u"favori")
+                return o.d->favori(sut);
+            o.d->secimAyarla(1, true);
+            o.d->secimAyarla(2, true);
+            return o.d->toplu(true);
+        };
+        bekle(bas(), 15000);
+        QCOMPARE(o.k.uyarilar.size(), 1);
+        QVERIFY2(o.k.uyarilar[0].contains(KasaUrunYonetimiIstemci::kBelirsiz), qPrintable(o.k.uyarilar[0]));
+        QVERIFY(o.k.bildirimler.isEmpty());
+        QTRY_COMPARE(o.listeSayisi(), 2);
+        QVERIFY(!o.d->mesgul(1));
+        if (eylem == u"toplu")
+            QCOMPARE(o.d->secim(), (QList<qint64>{1, 2}));
+
+        bekle(bas());
+        const QList<AlinanIstek> yazmalar = o.sunucu.istekler("POST", yol);
+        QCOMPARE(yazmalar.size(), 2);
+        const QByteArray kimlik = yazmalar[0].baslik("X-Istek-Kimligi");
+        QVERIFY(!kimlik.isEmpty());
+        QCOMPARE(yazmalar[1].baslik("X-Istek-Kimligi"), kimlik);
+        QCOMPARE(yazmalar[1].json(), yazmalar[0].json());
+        QCOMPARE(o.k.uyarilar.size(), 1);
+        if (eylem == u"favori")
+            QVERIFY(o.k.bildirimler.isEmpty());
+        else
+            QCOMPARE(o.k.bildirimler.size(), 1);
+        if (eylem == u"toplu")
+            QVERIFY(o.d->secim().isEmpty());
+
+        bekle(bas());
+        QVERIFY(o.sunucu.istekler("POST", yol).value(2).baslik("X-Istek-Kimligi") != kimlik);
+    }
+
+    // A refusal is the row's message under the action's title and nothing else: no toast, the
+    // selection kept, the rows free again; it settles the write, so the next press is a new one.
+    void reddedilenYazma_data() {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("anahtar") << "anahtar"
+                                 << "İşlem yapılamadı: Satışa açmak için kasa fiyatı girin.";
+        QTest::newRow("favori") << "favori"
+                                << "Favori değiştirilemedi: Satışa açmak için kasa fiyatı girin.";
+        QTest::newRow("toplu") << "toplu"
+                               << "İşlem yapılamadı: Satışa açmak için kasa fiyatı girin.";
+    }
+    void reddedilenYazma() {
+        QFETCH(QString, eylem);
+        QFETCH(QString, uyari);
+        Ortam o;
+        o.sunucu.zarfYanitla(
+            "GET", kListe, 200, true, QString(),
+            sayfaJson(Json::array({urunJson(1, "Süt", true, false, false), urunJson(2, "Çay")})));
+        const QString yol = eylem == u"favori" ? kAlan : kSatisaAc;
+        o.sunucu.zarfYanitla("POST", yol, 422, false, QStringLiteral("Satışa açmak için kasa fiyatı girin."));
+        o.yukle();
+        const KasaYonetimUrun sut = o.d->sayfa()->urunler[0];
+        o.d->secimAyarla(1, true);
+        o.d->secimAyarla(2, true);
+        const auto bas = [&] {
+            if (eylem == u"anahtar")
+                return o.d->anahtar(sut, true);
+            if (eylem == u"favori")
+                return o.d->favori(sut);
+            return o.d->toplu(true);
+        };
+        bekle(bas());
+        QCOMPARE(o.k.uyarilar, QStringList{uyari});
+        QVERIFY(o.k.bildirimler.isEmpty());
+        QCOMPARE(o.d->secim(), (QList<qint64>{1, 2}));
+        QVERIFY(!o.d->mesgul(1) && !o.d->mesgul(2));
+        bekle(bas());
+        const QList<AlinanIstek> yazmalar = o.sunucu.istekler("POST", yol);
+        QCOMPARE(yazmalar.size(), 2);
+        QVERIFY(yazmalar[1].baslik("X-Istek-Kimligi") != yazmalar[0].baslik("X-Istek-Kimligi"));
     }
 
     // Three quick keys send one request, 350 ms after the last.

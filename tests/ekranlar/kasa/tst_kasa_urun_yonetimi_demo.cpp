@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_denetleyici.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -48,6 +49,10 @@ struct Ortam : DemoOturumu {
 private:
     std::unique_ptr<KasaIstemci> istemci_;
 };
+
+QCoro::Task<bool> evet() {
+    co_return true;
+}
 
 QList<qint64> idler(const QList<Json> &urunler) {
     QList<qint64> l;
@@ -199,6 +204,68 @@ private Q_SLOTS:
         QCOMPARE(bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunBarkodKaydet(kFiyatsiz, QString())),
                  QString());
         QCOMPARE(o.urun(kFiyatsiz)->barkod, QString());
+    }
+
+    // A row write of the list whose reply was lost: told as possibly stored, and the same press
+    // again goes under the same request id, which the stand-in answers with its first result, so
+    // the product changed once (one catalogue version, one record of the id). Another body under
+    // the used id is refused.
+    void dusenYanitBirKez_data() {
+        QTest::addColumn<QString>("eylem"); // "anahtar", "favori"
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("satışa aç") << "anahtar"
+                                   << "/kasa/urun-yonetimi/satisa-ac";
+        QTest::newRow("favori") << "favori"
+                                << "/kasa/urun-yonetimi/alan";
+    }
+    void dusenYanitBirKez() {
+        QFETCH(QString, eylem);
+        QFETCH(QString, yol);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QStringList uyarilar, bildirimler;
+        KasaUrunYonetimiSorulari s;
+        s.onay = [](KasaUrunYonetimiSorulari::Onay) {
+            return evet();
+        };
+        s.uyari = [&](QString b, QString m) {
+            uyarilar << b + QStringLiteral(": ") + m;
+        };
+        s.bildirim = [&](QString m, QString, bool) {
+            bildirimler << m;
+        };
+        KasaUrunYonetimiDenetleyici d(o.istemci(), s);
+        const KasaYonetimUrun urun = *o.urun(kKapali);
+        QVERIFY(!urun.satisaAcik && !urun.isFavori);
+        const qint64 surum = ksI(azAlan(o.sunucu.veri().belge(QStringLiteral("kasa/urunler")), "surum"));
+        demo::DemoAnahtari a;
+        a.deger = 1;
+        a.yolOneki = yol;
+        a.kalan = 1;
+        o.sunucu.anahtarlar().yazVeDusur = a;
+        const auto bas = [&] {
+            return eylem == u"anahtar" ? d.anahtar(urun, true) : d.favori(urun);
+        };
+        bekle(bas(), 15000);
+        QCOMPARE(uyarilar.size(), 1);
+        QVERIFY2(uyarilar[0].contains(KasaUrunYonetimiIstemci::kBelirsiz), qPrintable(uyarilar[0]));
+        bekle(bas());
+        QCOMPARE(uyarilar.size(), 1);
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile") + yol), 2);
+        if (eylem == u"anahtar")
+            QCOMPARE(bildirimler, QStringList{QStringLiteral("1 ürün satışa açıldı")});
+        const KasaYonetimUrun sonra = *o.urun(kKapali);
+        QCOMPARE(eylem == u"anahtar" ? sonra.satisaAcik : sonra.isFavori, true);
+        QCOMPARE(ksI(azAlan(o.sunucu.veri().belge(QStringLiteral("kasa/urunler")), "surum")), surum + 1);
+        const Json &kayitlar = o.sunucu.veri().belge(QStringLiteral("kasa/yonetim_istekleri"));
+        QCOMPARE(kayitlar.size(), std::size_t(1));
+
+        const QString kimlik = QString::fromStdString(kayitlar.begin().key());
+        KasaUrunYonetimiIstemci i(o.istemci().aktarim());
+        const auto ks = istisna<KsHata>(bekle(hatasi(i.urunSatisaAc({kSalatalik}, false, kimlik))));
+        QVERIFY(ks);
+        QCOMPARE(ks->kod(), std::optional<int>(409));
+        QCOMPARE(ks->sunucuKodu(), QStringLiteral("ISTEK_KIMLIGI_CAKISMA"));
     }
 
     // The saved order is the till's order of favourites; one product's star adds it last.

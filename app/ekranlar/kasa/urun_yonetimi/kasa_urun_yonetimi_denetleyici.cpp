@@ -2,6 +2,8 @@
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 
 #include <QPointer>
 #include <QSet>
@@ -30,6 +32,11 @@ QCoro::Task<KasaYonetimSayfasi> yonetimSayfasi(KasaUrunYonetimiIstemci istemci, 
     co_return co_await istemci.urunYonetimi(std::move(sorgu));
 }
 
+// The reports of the row action are the owner's plain calls: nothing to wait for.
+QCoro::Task<> bitti() {
+    co_return;
+}
+
 } // namespace
 
 KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
@@ -37,7 +44,7 @@ KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
     : SayfaliListe([i = KasaUrunYonetimiIstemci(istemci.aktarim())](
                        KasaYonetimSorgusu s) { return yonetimSayfasi(i, std::move(s)); },
                    KasaYonetimSorgusu{}, ust),
-      istemci_(istemci.aktarim()), sorular_(std::move(sorular)) {
+      istemci_(istemci.aktarim()), sorular_(std::move(sorular)), mesguller_(new SatirMesgulleri(this)) {
     aramaBeklemesiAyarla(kAramaGecikmesi);
 }
 
@@ -132,8 +139,41 @@ void KasaUrunYonetimiDenetleyici::mesgulEkle(const QList<qint64> &idler, int far
     }
 }
 
+std::shared_ptr<YazmaKimligi> KasaUrunYonetimiDenetleyici::kimlik(const QString &anahtar) {
+    std::shared_ptr<YazmaKimligi> &k = kimlikler_[anahtar];
+    if (!k)
+        k = std::make_shared<YazmaKimligi>();
+    return k;
+}
+
+SatirEylemiAyari KasaUrunYonetimiDenetleyici::eylemAyari(QString anahtar, QList<qint64> idler,
+                                                         QString hataBasligi) {
+    const QPointer<KasaUrunYonetimiDenetleyici> ben(this);
+    SatirEylemiAyari a;
+    a.anahtar = std::move(anahtar);
+    a.mesguller = mesguller_;
+    a.isaret = [ben, idler](bool mesgul) {
+        if (!ben)
+            return;
+        ben->mesgulEkle(idler, mesgul ? 1 : -1);
+        Q_EMIT ben->degisti();
+    };
+    a.hataBasligi = std::move(hataBasligi);
+    a.belirsizEk =
+        QStringLiteral("\nListe yenilendi. Yeniden basarsanız aynı istek gider; iki kez uygulanmaz.");
+    a.hataGoster = [ben](QString baslik, QString metin) {
+        if (ben && ben->sorular_.uyari)
+            ben->sorular_.uyari(std::move(baslik), std::move(metin));
+        return bitti();
+    };
+    a.tazele = [ben] {
+        if (ben)
+            ben->yukle();
+    };
+    return a;
+}
+
 QCoro::Task<> KasaUrunYonetimiDenetleyici::anahtar(KasaYonetimUrun urun, bool acik) {
-    QPointer<KasaUrunYonetimiDenetleyici> ben(this);
     if (acik && !urun.fiyatTanimli) {
         co_await duzenle(std::move(urun), QStringLiteral("Satışa açmak için önce kasa fiyatını girin."),
                          true);
@@ -153,19 +193,13 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::anahtar(KasaYonetimUrun urun, bool ac
             QStringLiteral(" kasa ekranında görünmez olacak. Stok kartı ve geçmiş satışlar etkilenmez.");
         soru.tehlike = true;
     }
-    if (!sorular_.onay)
-        co_return;
-    const bool evet = co_await sorular_.onay(std::move(soru));
-    if (!ben || !evet)
-        co_return;
     QList<qint64> idler{urun.stokKartId};
-    co_await satisaAc(std::move(idler), acik);
+    co_await satisaAc(std::move(idler), acik, QString::number(urun.stokKartId), std::move(soru));
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::toplu(bool acik) {
-    QPointer<KasaUrunYonetimiDenetleyici> ben(this);
     QList<qint64> idler = secim_;
-    if (idler.isEmpty() || !sorular_.onay)
+    if (idler.isEmpty())
         co_return;
     const QString n = QString::number(idler.size());
     KasaUrunYonetimiSorulari::Onay soru;
@@ -179,65 +213,102 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::toplu(bool acik) {
         soru.metin = QStringLiteral("Stok kartları ve geçmiş satışlar etkilenmez.");
         soru.tehlike = true;
     }
-    const bool evet = co_await sorular_.onay(std::move(soru));
-    if (!ben || !evet)
-        co_return;
-    co_await satisaAc(std::move(idler), acik);
+    co_await satisaAc(std::move(idler), acik, QStringLiteral("toplu"), std::move(soru));
 }
 
-QCoro::Task<> KasaUrunYonetimiDenetleyici::satisaAc(QList<qint64> idler, bool acik) {
-    Is is = [this, idler, acik] {
-        return satisaAcIsi(idler, acik);
+namespace {
+
+QCoro::Task<SatirYaniti> satisaAcGonder(KasaUrunYonetimiIstemci istemci, std::shared_ptr<YazmaKimligi> kimlik,
+                                        QList<qint64> idler, bool acik) {
+    const QString id = kimlik->al(QString::number(acik));
+    SatirYaniti y;
+    try {
+        QCoro::Task<KasaSatisaAcSonucu> gorev = istemci.urunSatisaAc(std::move(idler), acik, id);
+        const KasaSatisaAcSonucu s = co_await std::move(gorev);
+        kimlik->sonuc({});
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.cevap = s;
+    } catch (...) {
+        const std::exception_ptr hata = std::current_exception();
+        // An open outcome keeps the id: the same press again is the same write.
+        kimlik->sonuc(hata);
+        y.sonuc = modulBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = ksHataMetni(hata);
+    }
+    co_return y;
+}
+
+QCoro::Task<SatirYaniti> favoriGonder(KasaUrunYonetimiIstemci istemci, std::shared_ptr<YazmaKimligi> kimlik,
+                                      qint64 stokKartId, bool favori) {
+    const QString id = kimlik->al(QString::number(favori));
+    SatirYaniti y;
+    try {
+        Json alanlar{{"is_favori", favori ? 1 : 0}};
+        QCoro::Task<> gorev = istemci.urunAlanKaydet(stokKartId, std::move(alanlar), id);
+        co_await std::move(gorev);
+        kimlik->sonuc({});
+        y.sonuc = SatirSonucu::kaydedildi;
+    } catch (...) {
+        const std::exception_ptr hata = std::current_exception();
+        kimlik->sonuc(hata);
+        y.sonuc = modulBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = ksHataMetni(hata);
+    }
+    co_return y;
+}
+
+} // namespace
+
+QCoro::Task<> KasaUrunYonetimiDenetleyici::satisaAc(QList<qint64> idler, bool acik, QString anahtar,
+                                                    KasaUrunYonetimiSorulari::Onay soru) {
+    if (!sorular_.onay)
+        co_return;
+    QStringList parcalar;
+    for (const qint64 id : idler)
+        parcalar << QString::number(id);
+    const std::shared_ptr<YazmaKimligi> k = kimlik(QStringLiteral("satisa-ac:") + parcalar.join(u','));
+    const QPointer<KasaUrunYonetimiDenetleyici> ben(this);
+    SatirEylemiAyari a = eylemAyari(std::move(anahtar), idler, QStringLiteral("İşlem yapılamadı"));
+    a.sor = [onay = sorular_.onay, soru] {
+        return onay(soru);
     };
-    co_await mesgulIsle(idler, QStringLiteral("İşlem yapılamadı"), std::move(is));
-}
-
-QCoro::Task<> KasaUrunYonetimiDenetleyici::satisaAcIsi(QList<qint64> idler, bool acik) {
-    QPointer<KasaUrunYonetimiDenetleyici> ben(this);
-    const KasaSatisaAcSonucu sonuc = co_await istemci_.urunSatisaAc(std::move(idler), acik);
-    if (!ben)
-        co_return;
-    const KasaSatisaAcBildirimi b = ksSatisaAcBildirimi(sonuc, acik);
-    if (sorular_.bildirim)
-        sorular_.bildirim(b.mesaj, b.alt, b.hata);
-    secim_.clear();
-    yukle();
+    a.gonder = [istemci = istemci_, k, idler, acik] {
+        return satisaAcGonder(istemci, k, idler, acik);
+    };
+    a.bildir = [ben, acik](QWidget *, QString, SatirYaniti y) {
+        const KasaSatisaAcSonucu *s = satirCevabi<KasaSatisaAcSonucu>(y);
+        if (ben && s && ben->sorular_.bildirim) {
+            const KasaSatisaAcBildirimi b = ksSatisaAcBildirimi(*s, acik);
+            ben->sorular_.bildirim(b.mesaj, b.alt, b.hata);
+        }
+        return bitti();
+    };
+    // A stored write settles the selection it was made of.
+    a.ardindan = [ben](SatirYaniti) {
+        if (ben) {
+            ben->secim_.clear();
+            Q_EMIT ben->degisti();
+        }
+        return bitti();
+    };
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::favori(KasaYonetimUrun urun) {
-    Is is = [this, urun] {
-        return favoriIsi(urun);
+    const qint64 id = urun.stokKartId;
+    const bool yeni = !urun.isFavori;
+    const std::shared_ptr<YazmaKimligi> k = kimlik(QStringLiteral("favori:") + QString::number(id));
+    SatirEylemiAyari a = eylemAyari(QString::number(id), {id}, QStringLiteral("Favori değiştirilemedi"));
+    a.gonder = [istemci = istemci_, k, id, yeni] {
+        return favoriGonder(istemci, k, id, yeni);
     };
-    QList<qint64> idler{urun.stokKartId};
-    co_await mesgulIsle(std::move(idler), QStringLiteral("Favori değiştirilemedi"), std::move(is));
-}
-
-QCoro::Task<> KasaUrunYonetimiDenetleyici::favoriIsi(KasaYonetimUrun urun) {
-    QPointer<KasaUrunYonetimiDenetleyici> ben(this);
-    Json alanlar{{"is_favori", urun.isFavori ? 0 : 1}};
-    co_await istemci_.urunAlanKaydet(urun.stokKartId, std::move(alanlar));
-    if (ben)
-        yukle();
-}
-
-QCoro::Task<> KasaUrunYonetimiDenetleyici::mesgulIsle(QList<qint64> idler, QString hataBasligi, Is is) {
-    QPointer<KasaUrunYonetimiDenetleyici> ben(this);
-    mesgulEkle(idler, 1);
-    Q_EMIT degisti();
-    std::optional<QString> hataMetni;
-    try {
-        co_await is();
-        if (!ben)
-            co_return;
-    } catch (...) {
-        if (!ben)
-            co_return;
-        hataMetni = ksHataMetni(std::current_exception());
-    }
-    mesgulEkle(idler, -1);
-    Q_EMIT degisti();
-    if (hataMetni && sorular_.uyari)
-        sorular_.uyari(hataBasligi, *hataMetni);
+    // The star itself tells it: no toast.
+    a.bildir = [](QWidget *, QString, SatirYaniti) {
+        return bitti();
+    };
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::duzenle(KasaYonetimUrun urun, QString aciklama, bool sonraAc) {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -20,6 +21,9 @@ class QTimer;
 namespace tarvix {
 
 class KasaIstemci;
+class SatirMesgulleri;
+class YazmaKimligi;
+struct SatirEylemiAyari;
 
 // What the product management asks of its window: confirmations, warnings, toasts and the
 // product dialogs. The view fills them with the kit's dialogs; tests with recordings.
@@ -43,7 +47,10 @@ struct KasaUrunYonetimiSorulari {
 // Which of the company's products the till sells, on the paged list's whole-list mode: one page
 // of 100 at a time, filtered, counted and cut by the server. Loads are numbered so that only the
 // newest may change the page, the error or the loading flag; the search waits 350 ms after the
-// last key.
+// last key. The sale switch, the star and the bulk switch are row actions (satirEylemi): asked,
+// the rows busy, sent under a request id the session keeps per row and wanted value while the
+// outcome is open (a press again after a lost reply is the same write), the toast or the warning,
+// and the list read again after a stored or open outcome.
 class KasaUrunYonetimiDenetleyici
     : public SayfaliListe<KasaYonetimSorgusu, KasaYonetimSayfasi, SayfaliListeModu::tumu> {
     Q_OBJECT
@@ -66,7 +73,7 @@ public:
     bool secili(qint64 id) const { return secim_.contains(id); }
     // Every row of the page is selected (false for an empty page).
     bool hepsiSecili() const;
-    // A request for that product is running.
+    // A write of that product is running (its own or the selection's).
     bool mesgul(qint64 id) const { return mesgul_.value(id) > 0; }
 
     QCoro::Task<> yukle();
@@ -80,9 +87,9 @@ public:
 
     // The sale switch of a row: a product without a till price goes to its edit dialog first.
     QCoro::Task<> anahtar(KasaYonetimUrun urun, bool acik);
-    QCoro::Task<> satisaAc(QList<qint64> idler, bool acik);
     // The selection, after a confirmation.
     QCoro::Task<> toplu(bool acik);
+    // The star: the opposite mark, without a question.
     QCoro::Task<> favori(KasaYonetimUrun urun);
     QCoro::Task<> duzenle(KasaYonetimUrun urun, QString aciklama = {}, bool sonraAc = false);
     QCoro::Task<> hizliUrun();
@@ -97,11 +104,13 @@ protected:
 private:
     void sayfaGit(qint64 sayfa);
     void mesgulEkle(const QList<qint64> &idler, int fark);
-    // The rows marked busy while is runs; its failure shown under hataBasligi.
-    using Is = std::function<QCoro::Task<>()>;
-    QCoro::Task<> mesgulIsle(QList<qint64> idler, QString hataBasligi, Is is);
-    QCoro::Task<> satisaAcIsi(QList<qint64> idler, bool acik);
-    QCoro::Task<> favoriIsi(KasaYonetimUrun urun);
+    // The request id the session keeps for a row's write while its outcome is open.
+    std::shared_ptr<YazmaKimligi> kimlik(const QString &anahtar);
+    // What every row action of the list shares: the busy rows, the reports through the owner's
+    // questions, the list read again.
+    SatirEylemiAyari eylemAyari(QString anahtar, QList<qint64> idler, QString hataBasligi);
+    QCoro::Task<> satisaAc(QList<qint64> idler, bool acik, QString anahtar,
+                           KasaUrunYonetimiSorulari::Onay soru);
 
     KasaUrunYonetimiIstemci istemci_;
     KasaUrunYonetimiSorulari sorular_;
@@ -110,7 +119,12 @@ private:
     qint64 sayfaNo_ = 1;
     std::optional<KsHata> hata_;
     QList<qint64> secim_;
+    // The drawn busy marks, counted: a row may be in its own write and the selection's at once.
     QHash<qint64, int> mesgul_;
+    // The row actions' own marks: a second press of a row (or of the bulk switch) while its write
+    // runs sends nothing.
+    SatirMesgulleri *mesguller_;
+    QHash<QString, std::shared_ptr<YazmaKimligi>> kimlikler_;
 };
 
 // The toast of an open or close: the message, its sub-line and whether it is an error.
