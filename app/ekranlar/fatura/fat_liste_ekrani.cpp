@@ -95,7 +95,7 @@ QString fatSayacMetni(bool yuklendi, qint64 toplam, qint64 yuklenen) {
 
 FatListeEkrani::FatListeEkrani(Kapsayici &oturum, FatListeSorgusu sorgu, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new FatListeDenetleyici(oturum, std::move(sorgu), this)),
-      gorunur_(fatSutunDeposuProvider(oturum).gorunur(d_->yon())) {
+      gorunur_(fatSutunDeposuProvider(oturum).gorunur(d_->yon())), mesguller_(new SatirMesgulleri(this)) {
     setObjectName(QStringLiteral("fatura-liste-") + d_->yon());
     // The document folder's hourly sweep runs while invoice screens are built.
     fatBelgeBakimi(oturum).supurGerekirse();
@@ -508,7 +508,8 @@ QCoro::Task<> FatListeEkrani::eylem(FatSatir satir, QString anahtar) {
         co_await fatCariEkleBaglaPenceresi(this, o, satir.id, satir.faturaNo, onceki, satir.karsiTaraf,
                                            satir.karsiVkn);
     } else if (anahtar == u"sil") {
-        co_await fatSilPenceresi(this, o, satir.id, satir.faturaNo);
+        const SatirSonucu s = co_await fatSatirSil(this, o, mesguller_, satir.id, satir.faturaNo);
+        Q_UNUSED(s)
     } else if (anahtar == u"web" || anahtar == u"onay_web" || anahtar == u"iptal_web") {
         fatWebdeAc(fatWebDetayYolu(satir.id));
     }

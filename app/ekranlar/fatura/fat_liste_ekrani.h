@@ -31,6 +31,7 @@ class FatModulBaslik;
 class FatNot;
 class FatOnizlemePaneli;
 class FatSinirliBandi;
+class SatirMesgulleri;
 
 // The per-currency totals under the table: one text per currency ("TRY · 12 fatura  Toplam …"),
 // wide or narrow, and the excluded count at the right.
@@ -76,6 +77,8 @@ public:
     QCoro::Task<> belgeIsle(FatSatir satir, QString format, QString yol);
     // The document requests running now ("<id>:<format>:<way>"): a repeated one waits for none.
     const QSet<QString> &suren() const { return suren_; }
+    // The rows whose write runs (a row's delete): a second press of one sends nothing.
+    SatirMesgulleri *mesguller() const { return mesguller_; }
 
 protected:
     bool event(QEvent *olay) override;
@@ -94,6 +97,7 @@ private:
     FatListeDenetleyici *d_;
     QStringList gorunur_;
     QSet<QString> suren_;
+    SatirMesgulleri *mesguller_;
 
     FatModulBaslik *baslik_ = nullptr;
     QVBoxLayout *govde_ = nullptr;

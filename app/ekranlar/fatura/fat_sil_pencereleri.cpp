@@ -4,8 +4,11 @@
 #include "app/ekranlar/fatura/fat_detay.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/fatura/fat_pencere_kabugu.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -41,53 +44,105 @@ FatYazmaPenceresi::Cerceve silmeCercevesi(const QString &baslik, int genislik) {
             .vazgecOdakli = true};
 }
 
-FatDenetliYazma<FatSilSonucu> silmeYazmasi(FatIstemci *istemci, qint64 id) {
-    return {.yaz = [istemci, id](QString k) { return istemci->sil(id, std::move(k)); },
-            .dogrula =
-                [istemci, id] {
-                    return silindiMi(istemci, id);
-                }};
+// The question of a row's delete: the red frame, "Vazgeç" holding the focus; true for "Sil".
+QCoro::Task<bool> silSorusu(QPointer<QWidget> baglam, qint64 id, QString faturaNo) {
+    if (!baglam)
+        co_return false;
+    const FatYazmaPenceresi::Cerceve c = silmeCercevesi(QStringLiteral("Fatura silinsin mi?"), 440);
+    const FatDugmeler d = fatDugmeler(c.etiket, c.tehlike, c.vazgecOdakli);
+    DpxDugme *onay = d.ana;
+    d.ana->setEylem([onay] { dpxDiyalogKapat(onay, true); });
+    auto *kabuk = new FatPencereKabugu({.baslik = c.baslik,
+                                        .simge = c.simge,
+                                        .renk = c.renk,
+                                        .govde = fatYazi(fatSilMetni(id, faturaNo), 13, gri700),
+                                        .eylemler = {d.vazgec, d.ana},
+                                        .enFazlaGenislik = c.genislik});
+    kabuk->setObjectName(QStringLiteral("fat-sil-sorusu"));
+    const QVariant sonuc = co_await fatPencereAc(baglam, kabuk);
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+// Any 5xx leaves a delete open, as the rules' gateway answers and a lost reply do: the server may
+// have deleted before it failed.
+bool acikKaldi(const FatHata &h) {
+    return h.belirsiz() || h.kod().value_or(0) >= 500;
+}
+
+QCoro::Task<SatirYaniti> silGonder(FatIstemci *istemci, std::shared_ptr<YazmaKimligi> kimlik, qint64 id) {
+    const QString istekKimligi = kimlik->al(QString::number(id));
+    SatirYaniti y;
+    std::exception_ptr ham;
+    try {
+        QCoro::Task<FatSilSonucu> gorev = istemci->sil(id, istekKimligi);
+        FatSilSonucu s = co_await std::move(gorev);
+        kimlik->birak();
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.cevap = std::move(s);
+        co_return y;
+    } catch (...) {
+        ham = std::current_exception();
+    }
+    const FatHata hata = FatHata::den(ham);
+    if (!acikKaldi(hata)) {
+        kimlik->birak();
+        y.sonuc = SatirSonucu::reddedildi;
+        y.hata = hata.message();
+        co_return y;
+    }
+    // Open: the id stays for the same press again; the invoice read back may settle it.
+    std::optional<bool> silindi;
+    try {
+        silindi = co_await silindiMi(istemci, id);
+    } catch (...) {
+    }
+    if (silindi == true) {
+        kimlik->birak();
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.mesaj = QStringLiteral("Fatura silindi (doğrulandı)");
+        co_return y;
+    }
+    y.sonuc = silindi ? SatirSonucu::reddedildi : SatirSonucu::belirsiz;
+    y.hata = fatBelirsizMetni(silindi, QStringLiteral("silindi"), QStringLiteral("silinmedi"));
+    co_return y;
 }
 
 } // namespace
 
-// ---- one invoice ----
-
-FatSilPenceresi::FatSilPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, QWidget *ust)
-    : FatYazmaPenceresi(oturum, silmeCercevesi(QStringLiteral("Fatura silinsin mi?"), 440), ust), id_(id),
-      no_(std::move(faturaNo)) {
-    setObjectName(QStringLiteral("fat-sil-penceresi"));
-    govdeDizi()->addWidget(fatYazi(metin(id_, no_), 13, gri700, this));
-    notlariEkle();
-}
-
-QString FatSilPenceresi::metin(qint64 id, const QString &faturaNo) {
+QString fatSilMetni(qint64 id, const QString &faturaNo) {
     const QString ad = faturaNo.isEmpty() ? QStringLiteral("Fatura #") + QString::number(id) : faturaNo;
     return ad + QStringLiteral(" kalıcı olarak silinir, dosyası da silinir. Geri alınamaz.");
 }
 
-std::function<void()> FatSilPenceresi::eylem() {
-    return eylemi(&FatSilPenceresi::sil);
+std::shared_ptr<YazmaKimligi> FatSatirKimlikleri::al(qint64 faturaId) {
+    std::shared_ptr<YazmaKimligi> &k = kimlikler_[faturaId];
+    if (!k)
+        k = std::make_shared<YazmaKimligi>(fatIstekKimligi);
+    return k;
 }
 
-QCoro::Task<> FatSilPenceresi::sil() {
-    if (mesgul())
-        co_return;
-    // One id for every attempt of this dialog: the server recognises a repetition.
-    const QString kimlik = kimlik_.icin(QStringLiteral("sil"));
-    QCoro::Task<std::optional<FatYazmaSonucu<FatSilSonucu>>> gorev =
-        yazmaCalistir(kimlik, silmeYazmasi(&fatIstemciProvider(oturum_), id_), QStringLiteral("silindi"),
-                      QStringLiteral("silinmedi"));
-    const std::optional<FatYazmaSonucu<FatSilSonucu>> s = co_await std::move(gorev);
-    if (s && s->tamam())
-        bitir(s->belirsiz ? QStringLiteral("Fatura silindi (doğrulandı)") : QStringLiteral("Fatura silindi"),
-              no_);
-}
-
-QCoro::Task<bool> fatSilPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo) {
-    auto *p = new FatSilPenceresi(oturum, id, std::move(faturaNo));
-    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
-    co_return sonuc.toBool();
+QCoro::Task<SatirSonucu> fatSatirSil(QWidget *ekran, Kapsayici &oturum, SatirMesgulleri *mesguller, qint64 id,
+                                     QString faturaNo) {
+    // Held here: the session may end while the write runs.
+    const std::shared_ptr<YazmaKimligi> kimlik = oturum.al<FatSatirKimlikleri>().al(id);
+    FatIstemci *istemci = &fatIstemciProvider(oturum);
+    const QPointer<QWidget> baglam = ekran;
+    SatirEylemiAyari a{.anahtar = QString::number(id),
+                       .mesguller = mesguller,
+                       .basarili = QStringLiteral("Fatura silindi"),
+                       .hataBasligi = QStringLiteral("Fatura silinemedi"),
+                       .bildirimAlti = faturaNo,
+                       .belirsizEk = QStringLiteral(
+                           " Aynı satırdan yeniden silerseniz aynı istek gider; fatura iki kez işlenmez."),
+                       .belirsizBasligi = QStringLiteral("Silme sonucu belirsiz"),
+                       .tazele = fatTazeleyici(oturum)};
+    a.sor = [baglam, id, faturaNo] {
+        return silSorusu(baglam, id, faturaNo);
+    };
+    a.gonder = [istemci, kimlik, id] {
+        return silGonder(istemci, kimlik, id);
+    };
+    co_return co_await satirEylemi(ekran, std::move(a));
 }
 
 // ---- the selection ----

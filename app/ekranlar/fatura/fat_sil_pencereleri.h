@@ -1,12 +1,14 @@
 #pragma once
 
-// Deleting invoices entered by hand: one from its row, or the manual ones among the selected rows.
-// Integration invoices are never sent; every attempt of one dialog carries the same request id.
+// Deleting invoices entered by hand: one from its row (the row action), or the manual ones among
+// the selected rows (a dialog). Integration invoices are never sent.
 
 #include "app/ekranlar/fatura/fat_pencereler.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 #include "app/ekranlar/fatura/fat_veri.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -17,24 +19,32 @@ class QLabel;
 namespace tarvix {
 
 class FatNot;
+class YazmaKimligi;
 
-class FatSilPenceresi : public FatYazmaPenceresi {
-    Q_OBJECT
+// "<number or Fatura #id> kalıcı olarak silinir, dosyası da silinir. Geri alınamaz."
+QString fatSilMetni(qint64 id, const QString &faturaNo);
+
+// The request ids of the rows' deletes, per session: one per invoice, held while its outcome is
+// open (so the same press again is the same write) and let go by a clear answer.
+class FatSatirKimlikleri {
 public:
-    FatSilPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, QWidget *ust = nullptr);
-    // "<number or Fatura #id> kalıcı olarak silinir, dosyası da silinir. Geri alınamaz."
-    static QString metin(qint64 id, const QString &faturaNo);
-    QCoro::Task<> sil();
+    static constexpr bool kOturumaAit = true;
+    explicit FatSatirKimlikleri(Kapsayici &) {}
+    FatSatirKimlikleri() = default;
 
-protected:
-    std::function<void()> eylem() override;
+    std::shared_ptr<YazmaKimligi> al(qint64 faturaId);
 
 private:
-    qint64 id_;
-    QString no_;
+    QHash<qint64, std::shared_ptr<YazmaKimligi>> kimlikler_;
 };
 
-QCoro::Task<bool> fatSilPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo);
+// The delete of one invoice from its row, on the row action: the red question ("Vazgeç" holding
+// the focus, so Enter right after it deletes nothing), the row busy in mesguller, the send under
+// the session's id for the invoice, an open outcome (a lost reply, any 5xx, a success that cannot
+// be read) read back from the invoice (gone: deleted, "(doğrulandı)"), the toast or the failure
+// box, and the invoice views read again after every send.
+QCoro::Task<SatirSonucu> fatSatirSil(QWidget *ekran, Kapsayici &oturum, SatirMesgulleri *mesguller, qint64 id,
+                                     QString faturaNo);
 
 // How the bulk dialog counts a selection: the manual rows go, the integration ones ("kaynak"
 // INTEGRATION) are skipped, and any other row is counted apart as "diğer" rather than taken for

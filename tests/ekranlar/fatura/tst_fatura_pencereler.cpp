@@ -22,9 +22,11 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
 #include "tests/ekranlar/fatura/fat_pencere_denetimi.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -51,6 +53,31 @@ template <class T> T *acik(const QWidget &pencere) {
         if (p->isVisible())
             return p;
     return nullptr;
+}
+
+// The red question of a row's delete open over the window, or null.
+FatPencereKabugu *silSorusu(const QWidget &pencere) {
+    for (FatPencereKabugu *k : pencere.findChildren<FatPencereKabugu *>(QStringLiteral("fat-sil-sorusu")))
+        if (k->isVisible())
+            return k;
+    return nullptr;
+}
+
+DpxDugme *dugme(QWidget *kap, const QString &etiket) {
+    for (DpxDugme *b : kap->findChildren<DpxDugme *>())
+        if (b->etiket() == etiket)
+            return b;
+    return nullptr;
+}
+
+// The texts of the dialog on top of the window, empty when none is open.
+QString kutuMetni(QWidget &pencere) {
+    QWidget *k = DpxDiyalogKatmani::enUstteki(&pencere);
+    QStringList l;
+    if (k)
+        for (const QLabel *e : k->findChildren<QLabel *>())
+            l << e->text();
+    return l.join(u'\n');
 }
 
 FatListeSorgusu tumu(const QString &yon) {
@@ -501,25 +528,88 @@ private Q_SLOTS:
         QCOMPARE(bekle(d.istemci().detay(s.id)).cari.bagli->ad, QStringLiteral("Deneme Tedarik Ltd."));
     }
 
-    // A manual invoice goes; its answer dropped, reading it back as gone confirms it.
+    // A manual invoice goes from its row; its answer dropped, reading it back as gone confirms it.
     void sil() {
         Demo d;
         QVERIFY(d.kur());
         const FatSatir s = d.manuel(QStringLiteral("giden"));
         QVERIFY(s.id > 0 && s.manuel());
         d.anahtar(&demo::DemoAnahtarlari::yazVeDusur, 1, QStringLiteral("/faturalar/%1/sil").arg(s.id));
-        auto sonuc = baslat(fatSilPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo));
-        QTRY_VERIFY(acik<FatSilPenceresi>(d.pencere));
-        FatSilPenceresi *p = acik<FatSilPenceresi>(d.pencere);
-        QVERIFY(p->dugmeler().ana->tehlike());
-        // "Vazgeç" holds the focus: Enter right after the dialog opens deletes nothing.
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p->dugmeler().vazgec));
-        p->dugmeler().ana->click();
-        QTRY_VERIFY(sonuc->has_value() && **sonuc);
+        SatirMesgulleri mesguller;
+        auto sonuc = baslat(fatSatirSil(&d.pencere, *d.o.oturum, &mesguller, s.id, s.faturaNo));
+        QTRY_VERIFY(silSorusu(d.pencere));
+        FatPencereKabugu *k = silSorusu(d.pencere);
+        QVERIFY(dugme(k, QStringLiteral("Sil"))->tehlike());
+        // "Vazgeç" holds the focus: Enter right after the question opens deletes nothing.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dugme(k, QStringLiteral("Vazgeç"))));
+        dugme(k, QStringLiteral("Sil"))->click();
+        QTRY_VERIFY(mesguller.mesgul(s.id));
+        QTRY_VERIFY(sonuc->has_value());
+        QCOMPARE(**sonuc, SatirSonucu::kaydedildi);
+        QVERIFY(!mesguller.mesgul(s.id));
         QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Fatura silindi (doğrulandı)|") + s.faturaNo));
         QCOMPARE(d.o.istekler.count(QStringLiteral("POST /api/mobile/faturalar/%1/sil").arg(s.id)), 1);
-        QCOMPARE(FatSilPenceresi::metin(7, QString()),
+        QCOMPARE(fatSilMetni(7, QString()),
                  QStringLiteral("Fatura #7 kalıcı olarak silinir, dosyası da silinir. Geri alınamaz."));
+    }
+
+    // A row's delete whose outcome stays open (its reply lost, a 5xx, a success that cannot be
+    // read) and that the invoice read back cannot settle is told as open, never as a plain
+    // failure; the same press again goes under the same id. A refusal is the box with the
+    // server's text and nothing more, and lets the id go: the next press is a new write.
+    void satirSilKimligi_data() {
+        QTest::addColumn<Yanit>("ilk");
+        QTest::addColumn<bool>("acik");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("yanıt düştü") << Yanit::dusur() << true << "Silme sonucu belirsiz";
+        QTest::newRow("500") << Yanit::zarf(500, false, QStringLiteral("Sunucu hatası.")) << true
+                             << "Silme sonucu belirsiz";
+        QTest::newRow("okunmayan 200")
+            << Yanit::ham(200, "{\"success\": tr") << true << "Silme sonucu belirsiz";
+        QTest::newRow("409 ret") << Yanit::zarf(409, false,
+                                                QStringLiteral("Ödendi kaydı olan fatura silinemez."))
+                                 << false << "Ödendi kaydı olan fatura silinemez.";
+    }
+    void satirSilKimligi() {
+        QFETCH(Yanit, ilk);
+        QFETCH(bool, acik);
+        QFETCH(QString, metin);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        const QString yol = QStringLiteral("/api/mobile/faturalar/7/sil");
+        sunucu.yanitla("POST", yol,
+                       QList<Yanit>{ilk, Yanit::zarf(200, true, QString(), Json{{"silindi", 1}})});
+        sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/faturalar/7"), 500, false,
+                           QStringLiteral("Sunucu hatası."));
+        fatIstemciProvider(auth.kapsayici).f1CanliAyarla(true);
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        pencere.show();
+        SatirMesgulleri mesguller;
+        const auto bas = [&] {
+            auto s = baslat(fatSatirSil(&pencere, auth.kapsayici, &mesguller, 7, QStringLiteral("MAN-7")));
+            if (QTest::qWaitFor([&] { return silSorusu(pencere) != nullptr; }, 5000))
+                dugme(silSorusu(pencere), QStringLiteral("Sil"))->click();
+            return s;
+        };
+        auto birinci = bas();
+        QTRY_VERIFY(!silSorusu(pencere) && kutuMetni(pencere).contains(metin));
+        QVERIFY(!mesguller.mesgul(7));
+        QVERIFY(fatToastlar(pencere).isEmpty());
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&pencere), Qt::Key_Escape);
+        QTRY_VERIFY(birinci->has_value());
+        QCOMPARE(**birinci, acik ? SatirSonucu::belirsiz : SatirSonucu::reddedildi);
+
+        auto ikinci = bas();
+        QTRY_VERIFY(ikinci->has_value());
+        QCOMPARE(**ikinci, SatirSonucu::kaydedildi);
+        QVERIFY(fatToastlar(pencere).contains(QStringLiteral("Fatura silindi|MAN-7")));
+        const QList<AlinanIstek> yazmalar = sunucu.istekler("POST", yol);
+        QCOMPARE(yazmalar.size(), 2);
+        const QByteArray kimlik = yazmalar[0].baslik("X-Istek-Kimligi");
+        QVERIFY(kimlik.startsWith("fat-"));
+        QCOMPARE(yazmalar[1].baslik("X-Istek-Kimligi") == kimlik, acik);
     }
 
     void topluSilMetni_data() {
@@ -822,14 +912,16 @@ private Q_SLOTS:
         QWidget pencere;
         pencere.resize(1100, 700);
         pencere.show();
-        auto sonuc = baslat(fatSilPenceresi(&pencere, auth.kapsayici, 7, QStringLiteral("MAN-7")));
-        QTRY_VERIFY(acik<FatSilPenceresi>(pencere));
-        FatSilPenceresi *p = acik<FatSilPenceresi>(pencere);
-        p->sil();
-        QTRY_COMPARE(p->hata(), QStringLiteral("Fatura silme yetkiniz yok (Faturalar › Sil)."));
+        SatirMesgulleri mesguller;
+        auto sonuc = baslat(fatSatirSil(&pencere, auth.kapsayici, &mesguller, 7, QStringLiteral("MAN-7")));
+        QTRY_VERIFY(silSorusu(pencere));
+        dugme(silSorusu(pencere), QStringLiteral("Sil"))->click();
+        QTRY_VERIFY(
+            kutuMetni(pencere).contains(QStringLiteral("Fatura silme yetkiniz yok (Faturalar › Sil).")));
         QVERIFY(yetkiReddiProvider(auth.kapsayici).reddedildi(QStringLiteral("invoices.delete")));
-        p->dugmeler().vazgec->click();
-        QTRY_VERIFY(sonuc->has_value() && !**sonuc);
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&pencere), Qt::Key_Escape);
+        QTRY_VERIFY(sonuc->has_value());
+        QCOMPARE(**sonuc, SatirSonucu::reddedildi);
 
         FatIzinler izin;
         izin.sil = true;
