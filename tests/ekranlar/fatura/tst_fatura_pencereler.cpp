@@ -24,6 +24,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
+#include "tests/destek/yakalanan_hata.h"
 #include "tests/ekranlar/fatura/fat_pencere_denetimi.h"
 
 #include <QLabel>
@@ -528,13 +529,27 @@ private Q_SLOTS:
         QCOMPARE(bekle(d.istemci().detay(s.id)).cari.bagli->ad, QStringLiteral("Deneme Tedarik Ltd."));
     }
 
-    // A manual invoice goes from its row; its answer dropped, reading it back as gone confirms it.
+    // A manual invoice goes from its row; when the server deleted it but its answer was lost, a 5xx
+    // or unreadable, reading it back as gone confirms it: one request, one delete.
+    void sil_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::newRow("yanıt düştü") << "dusur";
+        QTest::newRow("500") << "hata";
+        QTest::newRow("okunmayan 200") << "bozuk";
+    }
     void sil() {
+        QFETCH(QString, ariza);
         Demo d;
         QVERIFY(d.kur());
         const FatSatir s = d.manuel(QStringLiteral("giden"));
         QVERIFY(s.id > 0 && s.manuel());
-        d.anahtar(&demo::DemoAnahtarlari::yazVeDusur, 1, QStringLiteral("/faturalar/%1/sil").arg(s.id));
+        const QString yol = QStringLiteral("/faturalar/%1/sil").arg(s.id);
+        if (ariza == u"dusur")
+            d.anahtar(&demo::DemoAnahtarlari::yazVeDusur, 1, yol);
+        else if (ariza == u"hata")
+            d.anahtar(&demo::DemoAnahtarlari::yazVeHata, 500, yol);
+        else
+            d.anahtar(&demo::DemoAnahtarlari::yazVeBozukGovde, 1, yol);
         SatirMesgulleri mesguller;
         auto sonuc = baslat(fatSatirSil(&d.pencere, *d.o.oturum, &mesguller, s.id, s.faturaNo));
         QTRY_VERIFY(silSorusu(d.pencere));
@@ -549,6 +564,8 @@ private Q_SLOTS:
         QVERIFY(!mesguller.mesgul(s.id));
         QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Fatura silindi (doğrulandı)|") + s.faturaNo));
         QCOMPARE(d.o.istekler.count(QStringLiteral("POST /api/mobile/faturalar/%1/sil").arg(s.id)), 1);
+        const auto yok = istisna<FatHata>(bekle(hatasi(d.istemci().detay(s.id))));
+        QVERIFY(yok && yok->bulunamadi());
         QCOMPARE(fatSilMetni(7, QString()),
                  QStringLiteral("Fatura #7 kalıcı olarak silinir, dosyası da silinir. Geri alınamaz."));
     }
