@@ -1,7 +1,8 @@
 #pragma once
 
 // Deleting invoices entered by hand: one from its row (the row action), or the manual ones among
-// the selected rows (a dialog). Integration invoices are never sent.
+// the selected rows (a dialog whose every attempt carries the same request id). Integration
+// invoices are never sent.
 
 #include "app/ekranlar/fatura/fat_pencereler.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
