@@ -1,6 +1,7 @@
 #include "app/teams/teams_mesaj_menu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -148,8 +149,15 @@ QCoro::Task<> mesajEylemi(QPointer<TeamsSohbet> sohbet, TeamsMessage mesaj, QStr
         }
     } else if (anahtar == QLatin1String("bildir")) {
         auto *kutu = new BildirDialog;
+        const QPointer<BildirDialog> k(kutu);
+        FormKutusuAyari ayar{.kirli = [k] { return k && k->kirli(); },
+                             .kaydet =
+                                 [k] {
+                                     if (k)
+                                         k->bildir();
+                                 }};
         QWidget *baglam = sohbet;
-        const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu);
+        const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
         if (!sohbet || sonuc.userType() != QMetaType::QStringList)
             co_return;
         const QStringList parca = sonuc.toStringList();
@@ -232,7 +240,7 @@ BildirDialog::BildirDialog(QWidget *ust) : MesajKutusu(380, ust) {
                                 .birincil = true,
                                 .eylem =
                                     [this] {
-                                        dpxDiyalogKapat(this, QStringList{neden(), not_()});
+                                        bildir();
                                     }},
                                this);
     tamam->setObjectName(QStringLiteral("bildir"));
@@ -248,6 +256,14 @@ QString BildirDialog::neden() const {
 
 QString BildirDialog::not_() const {
     return aciklama_->toPlainText().trimmed();
+}
+
+bool BildirDialog::kirli() const {
+    return neden() != QLatin1String("uygunsuz") || !aciklama_->toPlainText().isEmpty();
+}
+
+void BildirDialog::bildir() {
+    dpxDiyalogKapat(this, QStringList{neden(), not_()});
 }
 
 IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj, QWidget *ust)

@@ -58,6 +58,10 @@ public:
     QString not_() const;
     QPlainTextEdit *aciklama() const { return aciklama_; }
     QButtonGroup *nedenler() const { return nedenler_; }
+    // Another reason picked or a note typed: what a close would drop.
+    bool kirli() const;
+    // "Bildir": closes with the reason and the note.
+    void bildir();
 
 private:
     QButtonGroup *nedenler_ = nullptr;

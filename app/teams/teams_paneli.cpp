@@ -1,6 +1,7 @@
 #include "app/teams/teams_paneli.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -670,8 +671,19 @@ QCoro::Task<> TeamsPaneli::grupOlustur() {
         co_return;
     QPointer<TeamsPaneli> ben(this);
     auto *kutu = new GrupOlusturDialog(kapsayici_, b->contacts);
+    const QPointer<GrupOlusturDialog> k(kutu);
+    FormKutusuAyari ayar{.kirli = [k] { return k && k->kirli(); },
+                         .kaydet =
+                             [k] {
+                                 if (k)
+                                     k->kaydet();
+                             },
+                         .mesgul =
+                             [k] {
+                                 return k && k->kaydediliyor();
+                             }};
     QWidget *baglam = this;
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu);
+    const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
     if (!ben || !sonuc.canConvert<TeamsConversation>())
         co_return;
     const TeamsConversation grup = sonuc.value<TeamsConversation>();
@@ -792,6 +804,10 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
     olustur_ = ayak.birincil;
     akis_ = teamsAkisi<TeamsConversation>(kapsayici_, QStringLiteral("grup"), {}, this);
     ciz();
+}
+
+bool GrupOlusturDialog::kirli() const {
+    return !ad_->metin().isEmpty() || !secili_.isEmpty();
 }
 
 void GrupOlusturDialog::sec(qint64 id, bool secildi) {

@@ -193,6 +193,9 @@ public:
     void sec(qint64 id, bool secildi);
     QString hata() const { return hata_; }
     DpxDugme *olustur() const { return olustur_; }
+    // A name typed or a member picked: what a close would drop.
+    bool kirli() const;
+    bool kaydediliyor() const { return kaydediliyor_; }
 
 private:
     void ciz();
