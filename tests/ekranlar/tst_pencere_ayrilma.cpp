@@ -8,6 +8,7 @@
 #include "app/ekranlar/paketleme/pk_diyaloglar.h"
 #include "app/ekranlar/personel/durum_penceresi.h"
 #include "app/ekranlar/takvim/takvim_yan_sutun.h"
+#include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
 #include "app/ekranlar/teklif/yapistir/tkl_yapistirma.h"
 #include "app/ekranlar/teklif/yapistir/tkl_yapistirma_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
@@ -225,6 +226,16 @@ Pencere pencere(const QString &ad) {
                     return p && p->degisti();
                 }};
     }
+    if (ad == u"Teklif sihirbazı") {
+        Pencere p = girdi("sihirbaz-baslik");
+        p.ac = [](Ortam &o) {
+            if (!o.oturumAc())
+                return false;
+            o.izle(tklSihirbazAc(&o.ekran, o.oturum()));
+            return true;
+        };
+        return p;
+    }
     if (ad == u"Mesaj bildirimi") {
         Pencere p = metinAlani("aciklama");
         p.ac = [](Ortam &o) {
@@ -280,10 +291,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("yazili");
         // The way out besides Esc: the editor window's ×, else the box's own "Vazgeç".
         const QList<std::pair<const char *, const char *>> pencereler{
-            {"AI reddi", "kapat"},         {"Yayın zamanı", "kapat"},
-            {"Sorun nedeni", "vazgec"},    {"Kayıt durumu", "durum-vazgec"},
-            {"Asistana soru", "kapat"},    {"Yapıştırılan satırlar", "tk-yapistir-vazgec"},
-            {"Mesaj bildirimi", "vazgec"}, {"Yeni grup", "vazgec"}};
+            {"AI reddi", "kapat"},
+            {"Yayın zamanı", "kapat"},
+            {"Sorun nedeni", "vazgec"},
+            {"Kayıt durumu", "durum-vazgec"},
+            {"Asistana soru", "kapat"},
+            {"Yapıştırılan satırlar", "tk-yapistir-vazgec"},
+            {"Teklif sihirbazı", "sihirbaz-kapat"},
+            {"Mesaj bildirimi", "vazgec"},
+            {"Yeni grup", "vazgec"}};
         for (const auto &[ad, dugme] : pencereler)
             for (const char *yol : {"esc", dugme})
                 for (const bool yazili : {true, false})
