@@ -7,6 +7,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -148,16 +149,23 @@ QCoro::Task<> mesajEylemi(QPointer<TeamsSohbet> sohbet, TeamsMessage mesaj, QStr
                 bildir(sohbet, hataMetni(h));
         }
     } else if (anahtar == QLatin1String("bildir")) {
-        auto *kutu = new BildirDialog;
-        const QPointer<BildirDialog> k(kutu);
-        FormKutusuAyari ayar{.kirli = [k] { return k && k->kirli(); },
-                             .kaydet =
-                                 [k] {
-                                     if (k)
-                                         k->bildir();
-                                 }};
+        auto *govde = new BildirDialog;
+        auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Mesajı bildir"),
+                                              .govde = govde,
+                                              .enFazlaGenislik = 420,
+                                              .birincilEtiket = QStringLiteral("Bildir"),
+                                              .mesgulEtiket = QStringLiteral("Bildiriliyor…")});
+        pencere->birincilDugme()->setObjectName(QStringLiteral("bildir"));
+        const QPointer<BildirDialog> g(govde);
+        pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+        // The report is sent once the window gave its reason and note.
+        const QPointer<DpxFormPenceresi> p(pencere);
+        QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, [p, g] {
+            if (p && g)
+                p->bitir(QStringList{g->neden(), g->not_()});
+        });
         QWidget *baglam = sohbet;
-        const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
+        const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
         if (!sohbet || sonuc.userType() != QMetaType::QStringList)
             co_return;
         const QStringList parca = sonuc.toStringList();
@@ -204,11 +212,9 @@ const QList<std::pair<QString, QString>> &bildirmeNedenleri() {
     return l;
 }
 
-BildirDialog::BildirDialog(QWidget *ust) : MesajKutusu(380, ust) {
+BildirDialog::BildirDialog(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("bildirDialog"));
-    QVBoxLayout *d = dizi();
-    d->addWidget(baslikEtiketi(QStringLiteral("Mesajı bildir"), Qt::AlignLeft, this));
-    d->addSpacing(10);
+    QVBoxLayout *d = dpxDikeyDuzen(this);
     nedenler_ = new QButtonGroup(this);
     int i = 0;
     for (const auto &[anahtar, etiket] : bildirmeNedenleri()) {
@@ -232,21 +238,6 @@ BildirDialog::BildirDialog(QWidget *ust) : MesajKutusu(380, ust) {
         }
     });
     d->addWidget(aciklama_);
-    d->addSpacing(14);
-    auto *satir = new QHBoxLayout;
-    satir->addStretch(1);
-    DpxDugme *vazgec = vazgecDugmesi(this);
-    auto *tamam = new DpxDugme({.etiket = QStringLiteral("Bildir"),
-                                .birincil = true,
-                                .eylem =
-                                    [this] {
-                                        bildir();
-                                    }},
-                               this);
-    tamam->setObjectName(QStringLiteral("bildir"));
-    satir->addWidget(vazgec);
-    satir->addWidget(tamam);
-    d->addLayout(satir);
 }
 
 QString BildirDialog::neden() const {
@@ -260,10 +251,6 @@ QString BildirDialog::not_() const {
 
 bool BildirDialog::kirli() const {
     return neden() != QLatin1String("uygunsuz") || !aciklama_->toPlainText().isEmpty();
-}
-
-void BildirDialog::bildir() {
-    dpxDiyalogKapat(this, QStringList{neden(), not_()});
 }
 
 IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj, QWidget *ust)

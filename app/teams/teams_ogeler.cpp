@@ -1,7 +1,6 @@
 #include "app/teams/teams_ogeler.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -236,7 +235,7 @@ DpxDugme *vazgecDugmesi(QWidget *form, std::function<bool()> mesgul) {
                                  .eylem =
                                      [form, mesgul = std::move(mesgul)] {
                                          if (!mesgul || !mesgul())
-                                             formKutusuKapatIste(form);
+                                             dpxDiyalogKapat(form);
                                      }},
                                 form);
     vazgec->setObjectName(QStringLiteral("vazgec"));

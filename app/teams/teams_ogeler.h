@@ -163,7 +163,7 @@ public:
 QLabel *formHataEtiketi(QWidget *form);
 
 // "Vazgeç" ("vazgec") of a window: closes form, unless mesgul (when given) says a send is on its
-// way; a form opened with its leave guard (formKutusuAc) asks first when it holds input.
+// way.
 DpxDugme *vazgecDugmesi(QWidget *form, std::function<bool()> mesgul = {});
 
 // A form window's foot, added to duzen after a 12 px gap, at the right: "Vazgeç" ("vazgec"), which

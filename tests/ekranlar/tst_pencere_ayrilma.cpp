@@ -298,8 +298,8 @@ private Q_SLOTS:
             {"Asistana soru", "kapat"},
             {"Yapıştırılan satırlar", "tk-yapistir-vazgec"},
             {"Teklif sihirbazı", "sihirbaz-kapat"},
-            {"Mesaj bildirimi", "vazgec"},
-            {"Yeni grup", "vazgec"}};
+            {"Mesaj bildirimi", "kapat"},
+            {"Yeni grup", "kapat"}};
         for (const auto &[ad, dugme] : pencereler)
             for (const char *yol : {"esc", dugme})
                 for (const bool yazili : {true, false})
