@@ -255,10 +255,12 @@ QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList
     auto *p = new DpxFormPenceresi(
         {.baslik = baslik,
          .govde = govde,
-         .enFazlaGenislik = 440,
+         .enFazlaGenislik = 480,
          .birincilEtiket = adet == 1 ? QStringLiteral("Reddet") : QStringLiteral("Tümünü reddet")});
     p->setObjectName(QStringLiteral("aiRedPenceresi"));
+    // A rejection takes the posts out of the schedule: the primary is the red one.
     p->birincilDugme()->setObjectName(QStringLiteral("reddet"));
+    p->birincilDugme()->setTehlike(true);
     // The rejection is sent by the caller once the window gave its reason: nothing runs here.
     const QPointer<DjSinirliGirdi> s(sebep);
     p->kirliIslevAyarla([s] { return s && !s->metin().trimmed().isEmpty(); });
