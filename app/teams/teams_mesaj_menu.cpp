@@ -1,11 +1,13 @@
 #include "app/teams/teams_mesaj_menu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -147,9 +149,23 @@ QCoro::Task<> mesajEylemi(QPointer<TeamsSohbet> sohbet, TeamsMessage mesaj, QStr
                 bildir(sohbet, hataMetni(h));
         }
     } else if (anahtar == QLatin1String("bildir")) {
-        auto *kutu = new BildirDialog;
+        auto *govde = new BildirDialog;
+        auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Mesajı bildir"),
+                                              .govde = govde,
+                                              .enFazlaGenislik = 420,
+                                              .birincilEtiket = QStringLiteral("Bildir"),
+                                              .mesgulEtiket = QStringLiteral("Bildiriliyor…")});
+        pencere->birincilDugme()->setObjectName(QStringLiteral("bildir"));
+        const QPointer<BildirDialog> g(govde);
+        pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+        // The report is sent once the window gave its reason and note.
+        const QPointer<DpxFormPenceresi> p(pencere);
+        QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, [p, g] {
+            if (p && g)
+                p->bitir(QStringList{g->neden(), g->not_()});
+        });
         QWidget *baglam = sohbet;
-        const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu);
+        const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
         if (!sohbet || sonuc.userType() != QMetaType::QStringList)
             co_return;
         const QStringList parca = sonuc.toStringList();
@@ -196,11 +212,9 @@ const QList<std::pair<QString, QString>> &bildirmeNedenleri() {
     return l;
 }
 
-BildirDialog::BildirDialog(QWidget *ust) : MesajKutusu(380, ust) {
+BildirDialog::BildirDialog(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("bildirDialog"));
-    QVBoxLayout *d = dizi();
-    d->addWidget(baslikEtiketi(QStringLiteral("Mesajı bildir"), Qt::AlignLeft, this));
-    d->addSpacing(10);
+    QVBoxLayout *d = dpxDikeyDuzen(this);
     nedenler_ = new QButtonGroup(this);
     int i = 0;
     for (const auto &[anahtar, etiket] : bildirmeNedenleri()) {
@@ -224,21 +238,6 @@ BildirDialog::BildirDialog(QWidget *ust) : MesajKutusu(380, ust) {
         }
     });
     d->addWidget(aciklama_);
-    d->addSpacing(14);
-    auto *satir = new QHBoxLayout;
-    satir->addStretch(1);
-    DpxDugme *vazgec = vazgecDugmesi(this);
-    auto *tamam = new DpxDugme({.etiket = QStringLiteral("Bildir"),
-                                .birincil = true,
-                                .eylem =
-                                    [this] {
-                                        dpxDiyalogKapat(this, QStringList{neden(), not_()});
-                                    }},
-                               this);
-    tamam->setObjectName(QStringLiteral("bildir"));
-    satir->addWidget(vazgec);
-    satir->addWidget(tamam);
-    d->addLayout(satir);
 }
 
 QString BildirDialog::neden() const {
@@ -248,6 +247,10 @@ QString BildirDialog::neden() const {
 
 QString BildirDialog::not_() const {
     return aciklama_->toPlainText().trimmed();
+}
+
+bool BildirDialog::kirli() const {
+    return neden() != QLatin1String("uygunsuz") || !aciklama_->toPlainText().isEmpty();
 }
 
 IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj, QWidget *ust)

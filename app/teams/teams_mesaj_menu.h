@@ -49,8 +49,9 @@ QCoro::Task<> mesajEylemi(QPointer<TeamsSohbet> sohbet, TeamsMessage mesaj, QStr
 // The report reasons: key and label, "uygunsuz" chosen first.
 const QList<std::pair<QString, QString>> &bildirmeNedenleri();
 
-// "Mesajı bildir": the reasons and an optional note; closes with {reason, note} for "Bildir".
-class BildirDialog : public MesajKutusu {
+// "Mesajı bildir", the body of an editor window: the reasons and an optional note; the window's
+// "Bildir" ends it with {reason, note}.
+class BildirDialog : public QWidget {
     Q_OBJECT
 public:
     explicit BildirDialog(QWidget *ust = nullptr);
@@ -58,6 +59,8 @@ public:
     QString not_() const;
     QPlainTextEdit *aciklama() const { return aciklama_; }
     QButtonGroup *nedenler() const { return nedenler_; }
+    // Another reason picked or a note typed: what a close would drop.
+    bool kirli() const;
 
 private:
     QButtonGroup *nedenler_ = nullptr;

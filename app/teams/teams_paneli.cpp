@@ -1,9 +1,11 @@
 #include "app/teams/teams_paneli.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -669,9 +671,21 @@ QCoro::Task<> TeamsPaneli::grupOlustur() {
     if (!b)
         co_return;
     QPointer<TeamsPaneli> ben(this);
-    auto *kutu = new GrupOlusturDialog(kapsayici_, b->contacts);
+    auto *govde = new GrupOlusturDialog(kapsayici_, b->contacts);
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Yeni grup"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 500,
+                                          .birincilEtiket = QStringLiteral("Oluştur"),
+                                          .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
+    govde->pencereAyarla(pencere);
+    const QPointer<GrupOlusturDialog> g(govde);
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g)
+            g->kaydet();
+    });
     QWidget *baglam = this;
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!ben || !sonuc.canConvert<TeamsConversation>())
         co_return;
     const TeamsConversation grup = sonuc.value<TeamsConversation>();
@@ -745,17 +759,14 @@ QCoro::Task<> TeamsPaneli::ara(QString q) {
 }
 
 GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> kisiler, QWidget *ust)
-    : MesajKutusu(468, ust), kapsayici_(kapsayici) {
+    : QWidget(ust), kapsayici_(kapsayici) {
     setObjectName(QStringLiteral("grupOlusturDialog"));
-    QVBoxLayout *d = dizi();
-    d->addWidget(baslikEtiketi(QStringLiteral("Yeni grup"), Qt::AlignLeft, this));
-    d->addSpacing(12);
+    QVBoxLayout *d = dpxDikeyDuzen(this);
     d->addWidget(dpxPikselEtiketi(QStringLiteral("Grup adı"), 12, QFont::DemiBold, gri700, this));
-    ad_ = new DpxGirdi({}, this);
+    ad_ = new DpxGirdi({.otomatikOdak = true}, this);
     ad_->setObjectName(QStringLiteral("grupAdi"));
     ad_->alan()->setMaxLength(80);
     d->addWidget(ad_);
-    ilkOdak(ad_->alan());
     d->addSpacing(10);
     sayac_ = dpxPikselEtiketi(QString(), 12, QFont::DemiBold, gri700, this);
     sayac_->setObjectName(QStringLiteral("uyeSayaci"));
@@ -785,13 +796,18 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
     d->addWidget(kaydirma);
     hataEtiketi_ = formHataEtiketi(this);
     d->addWidget(hataEtiketi_);
-    const FormAyagi ayak = formAyagiEkle(
-        d, this, QStringLiteral("Oluştur"), QStringLiteral("olustur"), [this] { return kaydediliyor_; },
-        [this] { kaydet(); });
-    vazgec_ = ayak.vazgec;
-    olustur_ = ayak.birincil;
     akis_ = teamsAkisi<TeamsConversation>(kapsayici_, QStringLiteral("grup"), {}, this);
     ciz();
+}
+
+void GrupOlusturDialog::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    pencere_->birincilDugme()->setObjectName(QStringLiteral("olustur"));
+    ciz();
+}
+
+bool GrupOlusturDialog::kirli() const {
+    return !ad_->metin().isEmpty() || !secili_.isEmpty();
 }
 
 void GrupOlusturDialog::sec(qint64 id, bool secildi) {
@@ -806,9 +822,8 @@ void GrupOlusturDialog::ciz() {
     sayac_->setText(QStringLiteral("Üyeler (%1 seçili)").arg(secili_.size()));
     hataEtiketi_->setText(hata_);
     hataEtiketi_->setVisible(!hata_.isEmpty());
-    vazgec_->setEnabled(!kaydediliyor_);
-    olustur_->setEnabled(!kaydediliyor_);
-    olustur_->setMesgul(kaydediliyor_);
+    if (pencere_)
+        pencere_->mesgulAyarla(kaydediliyor_);
 }
 
 QCoro::Task<> GrupOlusturDialog::kaydet() {
@@ -845,7 +860,8 @@ QCoro::Task<> GrupOlusturDialog::kaydet() {
         co_return;
     kaydediliyor_ = false;
     if (grup) {
-        dpxDiyalogKapat(this, QVariant::fromValue(*grup));
+        if (pencere_)
+            pencere_->bitir(QVariant::fromValue(*grup));
         co_return;
     }
     if (durumHatasi)

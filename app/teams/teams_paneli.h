@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/kit/mesaj_kutusu.h"
 #include "app/teams/teams_models.h"
 #include "app/teams/teams_paneli_liste.h"
 #include "app/teams/teams_provider.h"
@@ -22,6 +21,7 @@ class QLabel;
 
 namespace tarvix {
 class DpxDugme;
+class DpxFormPenceresi;
 class DpxGirdi;
 class Kapsayici;
 } // namespace tarvix
@@ -181,9 +181,10 @@ private:
     QWidget *bos_ = nullptr;
 };
 
-// "Yeni grup": a name, the colleagues to tick and "Oluştur", which creates the group exactly once
-// (an open outcome keeps the input and sends the same again under the same id).
-class GrupOlusturDialog : public MesajKutusu {
+// "Yeni grup", the body of an editor window: a name, the colleagues to tick and the window's
+// "Oluştur", which creates the group exactly once (an open outcome keeps the input and sends the
+// same again under the same id).
+class GrupOlusturDialog : public QWidget {
     Q_OBJECT
 public:
     GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> kisiler, QWidget *ust = nullptr);
@@ -192,7 +193,10 @@ public:
     const QList<qint64> &secili() const { return secili_; }
     void sec(qint64 id, bool secildi);
     QString hata() const { return hata_; }
-    DpxDugme *olustur() const { return olustur_; }
+    // A name typed or a member picked: what a close would drop.
+    bool kirli() const;
+    // The window it stands in, which shows the create running and ends with the group.
+    void pencereAyarla(DpxFormPenceresi *pencere);
 
 private:
     void ciz();
@@ -204,8 +208,7 @@ private:
     DpxGirdi *ad_ = nullptr;
     QLabel *sayac_ = nullptr;
     QLabel *hataEtiketi_ = nullptr;
-    DpxDugme *vazgec_ = nullptr;
-    DpxDugme *olustur_ = nullptr;
+    QPointer<DpxFormPenceresi> pencere_;
     QObject *akis_ = nullptr;
 };
 

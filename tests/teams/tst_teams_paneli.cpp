@@ -326,7 +326,9 @@ private Q_SLOTS:
         BildirDialog *bd = nullptr;
         QTRY_VERIFY((bd = t.pencere.window()->findChild<BildirDialog *>()));
         bd->aciklama()->setPlainText(QStringLiteral("  kaba  "));
-        QTest::mouseClick(bd->findChild<DpxDugme *>(QStringLiteral("bildir")), Qt::LeftButton);
+        // "Bildir" is the primary of the editor window the dialog stands in.
+        QTest::mouseClick(t.pencere.window()->findChild<DpxDugme *>(QStringLiteral("bildir")),
+                          Qt::LeftButton);
         QTRY_COMPARE(istekSayisi(t.o, QStringLiteral("/messages/%1/report").arg(m.id)), 1);
         // Block: confirmed, every message of the sender goes.
         mesajEylemi(s, m, QStringLiteral("engelle"));

@@ -9,11 +9,13 @@
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
@@ -233,12 +235,10 @@ QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList
                                     : QStringLiteral("%1 AI içeriği reddedilsin mi?").arg(adet);
         co_return sorular()->red(b, basliklar);
     }
-    auto *k = new Kutu(440);
-    k->setObjectName(QStringLiteral("aiRedPenceresi"));
-    auto *d = dpxDikeyDuzen(k, 10, {20, 18, 20, 18});
-    d->addWidget(yazi(adet == 1 ? QStringLiteral("AI içeriği reddedilsin mi?")
-                                : QStringLiteral("%1 AI içeriği reddedilsin mi?").arg(adet),
-                      QStringLiteral("font-size:16px;font-weight:800;color:{gri900};")));
+    const QString baslik = adet == 1 ? QStringLiteral("AI içeriği reddedilsin mi?")
+                                     : QStringLiteral("%1 AI içeriği reddedilsin mi?").arg(adet);
+    auto *govde = new QWidget;
+    auto *d = dpxDikeyDuzen(govde, 10);
     d->addWidget(yazi(QStringLiteral("Reddedilen içerik yayınlanmaz; takvimde \"Reddedildi\" olarak kalır."),
                       QStringLiteral("color:{gri600};")));
     for (const QString &b : basliklar)
@@ -252,27 +252,24 @@ QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList
                                       .otomatikOdak = true});
     sebep->setObjectName(QStringLiteral("redSebebi"));
     d->addWidget(sebep);
-    auto *satir = new QHBoxLayout;
-    satir->addStretch(1);
-    QPointer<Kutu> ben(k);
-    satir->addWidget(new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [ben] {
-                                       if (ben)
-                                           dpxDiyalogKapat(ben);
-                                   }}));
-    auto *red =
-        new DpxDugme({.etiket = adet == 1 ? QStringLiteral("Reddet") : QStringLiteral("Tümünü reddet"),
-                      .birincil = true,
-                      .eylem =
-                          [ben, sebep] {
-                              if (ben)
-                                  dpxDiyalogKapat(ben, sebep->metin().trimmed());
-                          },
-                      .tehlike = true});
-    red->setObjectName(QStringLiteral("reddet"));
-    satir->addWidget(red);
-    d->addLayout(satir);
-    DpxDiyalogAyari ayar;
-    const QVariant v = co_await dpxDiyalogAc(ekran, k, std::move(ayar));
+    auto *p = new DpxFormPenceresi(
+        {.baslik = baslik,
+         .govde = govde,
+         .enFazlaGenislik = 480,
+         .birincilEtiket = adet == 1 ? QStringLiteral("Reddet") : QStringLiteral("Tümünü reddet")});
+    p->setObjectName(QStringLiteral("aiRedPenceresi"));
+    // A rejection takes the posts out of the schedule: the primary is the red one.
+    p->birincilDugme()->setObjectName(QStringLiteral("reddet"));
+    p->birincilDugme()->setTehlike(true);
+    // The rejection is sent by the caller once the window gave its reason: nothing runs here.
+    const QPointer<DjSinirliGirdi> s(sebep);
+    p->kirliIslevAyarla([s] { return s && !s->metin().trimmed().isEmpty(); });
+    const QPointer<DpxFormPenceresi> pp(p);
+    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, p, [pp, s] {
+        if (pp && s)
+            pp->bitir(s->metin().trimmed());
+    });
+    const QVariant v = co_await formPenceresiAc(ekran, p);
     if (!v.isValid())
         co_return std::nullopt;
     co_return v.toString();

@@ -1,6 +1,7 @@
 #include "app/ekranlar/paketleme/pk_diyaloglar.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/paketleme/pk_tarama.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -125,22 +127,25 @@ public:
         satir->setSpacing(10);
         satir->addStretch(1);
         auto *vazgec = dugme(QStringLiteral("Vazgeç"), QColor(), "vazgec", this);
-        connect(vazgec, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this, QVariant()); });
+        connect(vazgec, &QAbstractButton::clicked, this, [this] { formKutusuKapatIste(this); });
         satir->addWidget(vazgec);
         auto *al = dugme(QStringLiteral("Beklemeye Al"), QColor(Tema::Palet::amber600), "beklemeyeAl", this);
-        connect(al, &QAbstractButton::clicked, this, [this] {
-            dpxDiyalogKapat(this, QStringList{secili_, not_->text().trimmed()});
-        });
+        connect(al, &QAbstractButton::clicked, this, [this] { this->al(); });
         satir->addWidget(al);
         d->addLayout(satir);
         ilkOdak(al);
         new TaramaKapani(this, {}, std::move(hataBipi));
     }
 
+    // The answer: the reason and the note; the box closes with them.
+    void al() { dpxDiyalogKapat(this, QStringList{secili_, not_->text().trimmed()}); }
+    // A note typed or another reason picked is what Esc or "Vazgeç" would drop.
+    bool kirli() const { return secili_ != QLatin1String(kNedenler[0].anahtar) || !not_->text().isEmpty(); }
+
 private:
     QButtonGroup *grup_;
     QLineEdit *not_;
-    QString secili_ = QStringLiteral("urun_bulunamadi");
+    QString secili_ = QString::fromLatin1(kNedenler[0].anahtar);
 };
 
 } // namespace
@@ -151,7 +156,15 @@ QCoro::Task<bool> pkOnay(QWidget *baglam, QString baslik, PkOnayAyari ayar) {
 }
 
 QCoro::Task<std::optional<SorunNedeni>> sorunNedeniSor(QWidget *baglam, std::function<void()> hataBipi) {
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, new SorunKutusu(std::move(hataBipi)));
+    auto *kutu = new SorunKutusu(std::move(hataBipi));
+    const QPointer<SorunKutusu> k(kutu);
+    FormKutusuAyari ayar{.kirli = [k] { return k && k->kirli(); },
+                         .kaydet =
+                             [k] {
+                                 if (k)
+                                     k->al();
+                             }};
+    const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
     if (sonuc.typeId() != QMetaType::QStringList)
         co_return std::nullopt;
     const QStringList l = sonuc.toStringList();

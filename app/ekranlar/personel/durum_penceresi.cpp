@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_bicim.h"
@@ -156,7 +157,7 @@ public:
                                 .eylem =
                                     [this] {
                                         if (!gonderiliyor_)
-                                            dpxDiyalogKapat(this, false);
+                                            formKutusuKapatIste(this, false);
                                     }},
                                this);
         vazgec_->setObjectName(QStringLiteral("durum-vazgec"));
@@ -202,6 +203,16 @@ public:
     }
 
     bool gonderiliyor() const { return gonderiliyor_; }
+    // A note typed, an account picked or the payout ticked: what a close would drop. Not once the
+    // change went and its outcome is open (the input went with it).
+    bool kirli() const {
+        return !kontrol_ && (!not_->metin().isEmpty() || hesapId_.has_value() || onaylandi_);
+    }
+    // Ctrl+S: the primary button's way, where it may go.
+    void kaydet() {
+        if (onay_->isEnabled())
+            gonder();
+    }
 
 private:
     QString tutarMetni() const { return prTutarMetni(kayit_.tutar, kayit_.tutarGizli); }
@@ -530,10 +541,17 @@ QCoro::Task<bool> durumPenceresi(QWidget *baglam, Kapsayici &oturum, KayitGecisi
                                  KayitTuru tur) {
     auto *kutu = new DurumKutusu(oturum, std::move(gecis), std::move(kayit), std::move(tur));
     QPointer<DurumKutusu> k(kutu);
-    DpxDiyalogAyari ayar{.kapatmaIzni = [k] {
-        return !k || !k->gonderiliyor();
-    }};
-    QCoro::Task<QVariant> pencere = dpxDiyalogAc(baglam, kutu, std::move(ayar));
+    FormKutusuAyari ayar{.kirli = [k] { return k && k->kirli(); },
+                         .kaydet =
+                             [k] {
+                                 if (k)
+                                     k->kaydet();
+                             },
+                         .mesgul =
+                             [k] {
+                                 return k && k->gonderiliyor();
+                             }};
+    QCoro::Task<QVariant> pencere = formKutusuAc(baglam, kutu, std::move(ayar));
     const QVariant sonuc = co_await std::move(pencere);
     co_return sonuc.toBool();
 }

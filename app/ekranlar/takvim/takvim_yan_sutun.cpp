@@ -3,16 +3,17 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/asistana_sor.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/takvim/asistan/takvim_ai_paneli.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/takvim_karti.h"
 #include "app/ekranlar/takvim/tk_hata_metni.h"
-#include "app/ekranlar/takvim/tk_diyalog_alti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pill.h"
@@ -378,15 +379,7 @@ void TakvimYanSutun::sor(const QString &soru) {
     // The question is shown first, so the user can change it before it goes.
     auto *kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("asistanSorusu"));
-    kutu->setAttribute(Qt::WA_StyledBackground);
-    kutu->setStyleSheet(QStringLiteral("#asistanSorusu { background: %1; border-radius: 14px; }")
-                            .arg(Tema::stilRengi(P::beyaz)));
-    kutu->setFixedWidth(440);
-    auto *v = dpxDikeyDuzen(kutu, -1, {20, 18, 20, 18});
-    auto *baslik = new QHBoxLayout;
-    baslik->addWidget(new IkonEtiketi(Ikon{0xE2CA}, 14, renk(P::mor600), kutu));
-    baslik->addWidget(duzEtiket(QStringLiteral("Zelpa AI'ya sor"), 15, QFont::Bold, P::gri900, kutu), 1);
-    v->addLayout(baslik);
+    auto *v = dpxDikeyDuzen(kutu, -1);
     auto *aciklama =
         duzEtiket(QStringLiteral("Soru Zelpa AI paneline gönderilir; göndermeden önce düzenleyebilirsiniz."),
                   12.5, QFont::Normal, P::gri500, kutu);
@@ -404,25 +397,32 @@ void TakvimYanSutun::sor(const QString &soru) {
         }
     });
     v->addWidget(alan);
-    v->addLayout(tkDiyalogAltSirasi(
-        kutu, QStringLiteral("Vazgeç"),
-        {.etiket = QStringLiteral("Asistana Gönder"), .simge = Ikon{0xf1d8}, .eylem = [kutu, alan] {
-             const QString metin = alan->toPlainText().trimmed();
-             if (!metin.isEmpty())
-                 dpxDiyalogKapat(kutu, metin);
-         }}));
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Zelpa AI'ya sor"),
+                                          .govde = kutu,
+                                          .enFazlaGenislik = 440,
+                                          .birincilEtiket = QStringLiteral("Asistana Gönder")});
+    pencere->birincilDugme()->setSimge(Ikon{0xf1d8});
+    const QPointer<QPlainTextEdit> a(alan);
+    // The suggested question is no input of the user's: only a change to it is asked about.
+    pencere->kirliIslevAyarla([a, soru] { return a && a->toPlainText() != soru; });
+    const QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, [p, a] {
+        const QString metin = a ? a->toPlainText().trimmed() : QString();
+        if (p && !metin.isEmpty())
+            p->bitir(metin);
+    });
     alan->setFocus();
 
     QPointer<TakvimYanSutun> ben(this);
-    [](QPointer<TakvimYanSutun> ben, QWidget *kutu) -> QCoro::Task<> {
-        const QVariant sonuc = co_await dpxDiyalogAc(ben, kutu);
+    [](QPointer<TakvimYanSutun> ben, DpxFormPenceresi *pencere) -> QCoro::Task<> {
+        const QVariant sonuc = co_await formPenceresiAc(ben, pencere);
         const QString metin = sonuc.toString().trimmed();
         if (!ben || metin.isEmpty())
             co_return;
         if (!asistanaSor(ben->oturum_).gonder(metin))
             dpxBildirim(ben, QStringLiteral("Zelpa AI önceki soruyu yanıtlıyor"),
                         {.alt = QStringLiteral("Yanıt gelince tekrar deneyin."), .hata = true});
-    }(ben, kutu);
+    }(ben, pencere);
 }
 
 } // namespace tarvix

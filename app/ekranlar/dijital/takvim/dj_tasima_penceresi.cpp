@@ -1,13 +1,12 @@
 #include "app/ekranlar/dijital/takvim/dj_tasima_penceresi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/dijital/dj_diyalog.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/gun_basligi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
-#include "app/kit/dpx_onay.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tarih_sor.h"
 
@@ -233,7 +232,10 @@ std::optional<QDateTime> TasimaPenceresi::devam() {
         return std::nullopt;
     }
     const std::optional<QDateTime> z = d_.zaman();
-    dpxDiyalogKapat(this, *z);
+    if (pencere_)
+        pencere_->bitir(*z);
+    else
+        dpxDiyalogKapat(this, *z);
     return z;
 }
 
@@ -247,43 +249,25 @@ QCoro::Task<> TasimaPenceresi::gunSec() {
         ben->gunAyarla(*secilen);
 }
 
-QCoro::Task<> TasimaPenceresi::vazgec() {
-    QPointer<TasimaPenceresi> ben(this);
-    if (degisti_) {
-        DpxOnayAyari ayar;
-        ayar.metin = QStringLiteral("Seçtiğiniz gün ve saat kaydedilmeden kapanır.");
-        const QString baslik = QStringLiteral("Seçilen zaman bırakılsın mı?");
-        const QString etiket = QStringLiteral("Bırak");
-        const bool tamam = co_await dpxOnay(this, baslik, etiket, ayar);
-        if (!tamam || !ben)
-            co_return;
-    }
-    dpxDiyalogKapat(ben);
-}
-
 QCoro::Task<std::optional<QDateTime>> TasimaPenceresi::sor(QWidget *baglam, std::optional<QDateTime> mevcut,
                                                            bool gunSabit, QString saatMetni,
                                                            TasimaDegerleri::Saat saat) {
     auto *icerik = new TasimaPenceresi(std::move(mevcut), gunSabit, std::move(saatMetni), std::move(saat));
     QPointer<TasimaPenceresi> ic(icerik);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Yeni yayın zamanı");
-    ayar.govde = icerik;
-    ayar.enFazlaGenislik = 400;
-    ayar.birincilEtiket = QStringLiteral("Devam");
-    ayar.birincilEylem = [ic] {
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Yeni yayın zamanı"),
+                                          .govde = icerik,
+                                          .enFazlaGenislik = 400,
+                                          .birincilEtiket = QStringLiteral("Devam")});
+    icerik->pencere_ = pencere;
+    // A day or time picked is the input a close would drop.
+    pencere->kirliIslevAyarla([ic] { return ic && ic->degisti(); });
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, icerik, [ic] {
         if (ic)
             ic->devam();
-    };
-    ayar.kapatIstendi = [ic] {
-        if (ic)
-            ic->vazgec();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    std::function<bool()> izin = [ic] {
-        return !ic || !ic->degisti();
-    };
-    const QVariant sonuc = co_await djDiyalogAc(baglam, pencere, std::move(izin));
+    });
+    FormPenceresiAyari soru;
+    soru.soruMetni = QStringLiteral("Seçtiğiniz gün ve saat kaydedilmeden kapanır.");
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(soru));
     if (!sonuc.canConvert<QDateTime>() || !sonuc.toDateTime().isValid())
         co_return std::nullopt;
     co_return sonuc.toDateTime();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class QLabel;
 namespace tarvix {
 
 class DpxDugme;
+class DpxFormPenceresi;
 template <class T> class DpxSecici;
 
 // The Turkish dative after a spoken time: "'a" for 14:30 (otuz), "'e" for 14:00 (iki), "'ye" for
@@ -47,7 +49,7 @@ struct TasimaDegerleri {
 
 // "Yeni yayın zamanı": the day (fixed, or picked through the program's date picker from today to
 // a year on) and the hour and minute; "Devam" closes with the time once it is at least two minutes
-// ahead. Dropping a chosen time asks once.
+// ahead. Dropping a chosen time asks first (the editor window's leave guard).
 class TasimaPenceresi : public QWidget {
     Q_OBJECT
 public:
@@ -69,7 +71,6 @@ public:
     // "Devam": the time when it is accepted (the window then closes with it), else the error shown.
     std::optional<QDateTime> devam();
     QCoro::Task<> gunSec();
-    QCoro::Task<> vazgec();
 
     // Opens the window as a dialog over baglam; the chosen time, or none.
     static QCoro::Task<std::optional<QDateTime>> sor(QWidget *baglam, std::optional<QDateTime> mevcut,
@@ -81,6 +82,8 @@ private:
     void hataGoster(const QString &hata);
     void gunYaz();
 
+    // The editor window the window opened in (sor), which ends with the time.
+    QPointer<DpxFormPenceresi> pencere_;
     TasimaDegerleri::Saat saat_;
     TasimaDegerleri d_;
     TasimaDegerleri ilk_;

@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
@@ -243,6 +244,14 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
 
 TeklifSihirbazi::~TeklifSihirbazi() = default;
 
+bool TeklifSihirbazi::kirli() const {
+    const TeklifSihirbazDenetleyici &d = *denetleyici_;
+    // The customer the wizard was opened for is no input of the user's; one chosen is, and so
+    // are its contact and branch picked after it.
+    const bool cari = d.cari() && d.cari()->cariId != ayar_.cariId;
+    return cari || !arama_->metin().trimmed().isEmpty() || !d.baslik().isEmpty() || !d.icNot().isEmpty();
+}
+
 QWidget *TeklifSihirbazi::kartlar() {
     const TeklifSihirbazDenetleyici &d = *denetleyici_;
     auto *w = new QWidget;
@@ -463,14 +472,22 @@ QCoro::Task<> tklSihirbazAc(QWidget *baglam, Kapsayici &oturum) {
                                    .vazgecildi =
                                        [k] {
                                            if (k)
-                                               dpxDiyalogKapat(k);
+                                               formKutusuKapatIste(k);
                                        }},
                                   kutu);
     dizi->addWidget(s);
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kenarBoslugu = 24;
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu, ayar);
+    const QPointer<TeklifSihirbazi> sp(s);
+    FormKutusuAyari ayar{.kirli = [sp] { return sp && sp->kirli(); },
+                         .kaydet =
+                             [sp] {
+                                 if (sp && sp->olusturDugmesi()->isEnabled())
+                                     sp->olustur();
+                             },
+                         .mesgul =
+                             [sp] {
+                                 return sp && sp->denetleyici()->olusturuluyor();
+                             }};
+    const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
     if (!ben)
         co_return;
     tklTazele(oturum);

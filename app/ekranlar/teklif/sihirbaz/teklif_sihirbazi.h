@@ -39,6 +39,9 @@ public:
     DpxDugme *olusturDugmesi() const { return olustur_; }
     TklCariArama *cariArama() const { return arama_; }
     QCoro::Task<> olustur();
+    // Anything typed or chosen since it opened (a customer or its search, the title, the note):
+    // what leaving would drop.
+    bool kirli() const;
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -70,7 +73,9 @@ private:
 };
 
 // The wizard as a box over the list: after it closes (also when cancelled) the quote reads are
-// refreshed, and a created quote opens in the editor.
+// refreshed, and a created quote opens in the editor. Opened with the leave guard (formKutusuAc):
+// while it holds input, Esc, × and "Vazgeç" ask first; Ctrl+S creates as its button does; nothing
+// closes it while the create runs.
 QCoro::Task<> tklSihirbazAc(QWidget *baglam, Kapsayici &oturum);
 
 // The full page of "/teklif/yeni?cari_id=": the module header and the wizard in a card.

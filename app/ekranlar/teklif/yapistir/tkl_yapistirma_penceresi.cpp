@@ -2,6 +2,7 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -74,7 +75,8 @@ QList<DpxSecenek<TklYapistirmaAlani>> alanSecenekleri() {
 } // namespace
 
 TklYapistirmaPenceresi::TklYapistirmaPenceresi(QString metin, QString varsayilanPara, QWidget *ust)
-    : QFrame(ust), durum_(std::move(metin), std::move(varsayilanPara)) {
+    : QFrame(ust), durum_(std::move(metin), std::move(varsayilanPara)), ilkBaslikVar_(durum_.y().baslikVar),
+      ilkIngilizce_(durum_.y().ingilizce), ilkEslesme_(durum_.y().eslesme) {
     setObjectName(QStringLiteral("tkl-yapistirma-penceresi"));
     setFixedWidth(kGenislik);
     setAutoFillBackground(false);
@@ -244,6 +246,11 @@ void TklYapistirmaPenceresi::yenile() {
     ekle_->setEnabled(!y.kalemler.isEmpty());
 }
 
+bool TklYapistirmaPenceresi::degisti() const {
+    const TklYapistirma &y = durum_.y();
+    return y.baslikVar != ilkBaslikVar_ || y.ingilizce != ilkIngilizce_ || y.eslesme != ilkEslesme_;
+}
+
 QSize TklYapistirmaPenceresi::sizeHint() const {
     const QWidget *pencere = window();
     const int yukseklik = pencere && pencere != this ? pencere->height() - 48 : 680;
@@ -261,17 +268,19 @@ QCoro::Task<std::optional<QList<KalemTaslagi>>> tklYapistirmaPenceresi(QWidget *
     QPointer<TklYapistirmaPenceresi> pp = p;
     QObject::connect(p, &TklYapistirmaPenceresi::vazgecildi, p, [pp] {
         if (pp)
-            dpxDiyalogKapat(pp);
+            formKutusuKapatIste(pp);
     });
     // The drafts are taken before the window closes, while it still lives.
     auto sonuc = std::make_shared<std::optional<QList<KalemTaslagi>>>();
-    QObject::connect(p, &TklYapistirmaPenceresi::onaylandi, p, [pp, sonuc] {
-        if (!pp)
+    const auto onayla = [pp, sonuc] {
+        if (!pp || pp->durum().y().kalemler.isEmpty())
             return;
         *sonuc = pp->durum().y().kalemler;
         dpxDiyalogKapat(pp, true);
-    });
-    const QVariant cevap = co_await dpxDiyalogAc(baglam, p);
+    };
+    QObject::connect(p, &TklYapistirmaPenceresi::onaylandi, p, onayla);
+    FormKutusuAyari ayar{.kirli = [pp] { return pp && pp->degisti(); }, .kaydet = onayla};
+    const QVariant cevap = co_await formKutusuAc(baglam, p, std::move(ayar));
     if (!cevap.isValid() || !cevap.toBool())
         co_return std::nullopt;
     co_return *sonuc;

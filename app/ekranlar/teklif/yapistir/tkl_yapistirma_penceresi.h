@@ -37,6 +37,9 @@ public:
     void yenile();
     QTableView *onizleme() const { return onizleme_; }
     QSize sizeHint() const override;
+    // The reading changed since the window opened (the header row, the notation, a column's
+    // field): the user's work a close would drop.
+    bool degisti() const;
 
 Q_SIGNALS:
     void onaylandi();
@@ -44,6 +47,9 @@ Q_SIGNALS:
 
 private:
     TklYapistirmaDurumu durum_;
+    bool ilkBaslikVar_ = false;
+    bool ilkIngilizce_ = false;
+    TklEslesme ilkEslesme_;
     QLabel *baslik_ = nullptr;
     QLabel *aciklama_ = nullptr;
     DpxOnayKutusu *baslikKutusu_ = nullptr;
