@@ -19,6 +19,8 @@
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
+#include "app/ekranlar/teklif/tkl_okuyucular.h"
+#include "app/ekranlar/teklif/izgara/tkl_sutun.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_secici.h"
 #include "tests/destek/bekle.h"
@@ -968,6 +970,65 @@ private Q_SLOTS:
         } else {
             QVERIFY(k.olaylar.isEmpty());
             QCOMPARE(rota.deger(), QStringLiteral("/teklif/teklifler"));
+        }
+    }
+
+    // A quantity typed into an open cell of the line grid, and the route asked to move the way
+    // the sidebar asks it, with the focus left in the cell: the value is written before the
+    // screen goes; when that write does not get through, leaving asks first.
+    void acikHucredenAyrilma_data() {
+        QTest::addColumn<bool>("ulasir");
+        QTest::newRow("kaydedilir") << true;
+        QTest::newRow("ulaşmaz") << false;
+    }
+    void acikHucredenAyrilma() {
+        QFETCH(bool, ulasir);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        const std::optional<TeklifSatiri> s = bul(o, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+        QVERIFY(s);
+        Kayit k;
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        const QString burasi = QStringLiteral("/teklif/duzenle?id=%1").arg(s->id);
+        rota.git(burasi);
+        TeklifEditorEkrani e(*o.oturum, s->id, k.sorular());
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(yuklendi(e));
+        const QList<TeklifKalem> kalemler = e.denetci()->detay()->kalemler;
+        int satir = -1;
+        for (int i = 0; i < kalemler.size() && satir < 0; ++i)
+            if (kalemler[i].kalemTipi() == u"urun")
+                satir = i;
+        QVERIFY(satir >= 0);
+        const TeklifKalem kalem = kalemler[satir];
+        const double yeni = kalem.miktar() + 4;
+        TeklifKalemIzgarasi *izgara = e.solIcerik()->izgara();
+        izgara->_sec(satir, TklSutun::miktar);
+        QTest::keyClicks(izgara, tklSayiKisa(yeni));
+        QVERIFY(izgara->duzenleniyor());
+        QVERIFY(e.bekciVar());
+        if (!ulasir) {
+            demo::DemoAnahtari a;
+            a.deger = 502;
+            a.yolOneki = QStringLiteral("/teklif/kalemler/%1").arg(kalem.id());
+            a.kalan = 1;
+            o.sunucu.anahtarlar().hata = a;
+        }
+
+        k.onaylar = {false};
+        rota.git(QStringLiteral("/teklif/teklifler"));
+        QVERIFY(QTest::qWaitFor([&] { return !e.ayriliyor(); }, 5000));
+        QVERIFY(!izgara->duzenleniyor());
+        const QStringList sorular = k.olaylar.filter(QStringLiteral("onay:"));
+        if (ulasir) {
+            QVERIFY(sorular.isEmpty());
+            QCOMPARE(rota.deger(), QStringLiteral("/teklif/teklifler"));
+            const TeklifDetay d = bekle(teklifIstemciProvider(*o.oturum).detay(s->id));
+            QCOMPARE(d.kalemler[satir].miktar(), yeni);
+        } else {
+            QCOMPARE(sorular, QStringList{QStringLiteral("onay:Kaydedilmemiş değişiklik var")});
+            QCOMPARE(rota.deger(), burasi);
         }
     }
 

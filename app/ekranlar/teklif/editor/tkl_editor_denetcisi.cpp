@@ -228,7 +228,7 @@ QCoro::Task<> TeklifEditorDenetcisi::yukle(bool sessiz) {
         sunucuKilidi_ = detay_->belge.kilit();
         hesaplaniyor_ = !katmanlar_.isEmpty();
         yuklemeHatasi_ = nullptr;
-        ++okumaSayisi_;
+        ++alinanDetay_;
         // The newer revision is on the server now: an open revision request has its answer.
         if (yeniSurum && revizyonNiyeti_)
             revizyonNiyetiniDusur();
@@ -278,12 +278,12 @@ QCoro::Task<TklKayit> TeklifEditorDenetcisi::_yazSonuc(Is is, TklYazAyari ayar) 
                     sunucuKilidi_ = true;
                 bool saklandi = false;
                 if (h.kilit() || h.belirsiz()) {
-                    const quint64 okuma = okumaSayisi_;
+                    const quint64 alinan = alinanDetay_;
                     co_await yukle(true);
                     if (!ben)
                         co_return TklKayit::ulasilamadi;
                     // Only a document read after the write can tell that the write was stored.
-                    saklandi = h.belirsiz() && okumaSayisi_ != okuma && ayar.saklandiMi && ayar.saklandiMi();
+                    saklandi = h.belirsiz() && alinanDetay_ != alinan && ayar.saklandiMi && ayar.saklandiMi();
                     sonHata_ = saklandi ? QString() : h.message();
                 }
                 if (saklandi) {

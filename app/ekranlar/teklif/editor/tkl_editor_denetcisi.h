@@ -271,7 +271,7 @@ private:
     std::exception_ptr yuklemeHatasi_;
     bool sunucuKilidi_ = false;
     int kayitSayisi_ = 0;
-    quint64 okumaSayisi_ = 0; // the document's successful reads
+    quint64 alinanDetay_ = 0; // how many times the document came from the server
     int bekleyenYazma_ = 0;
     int hesapYazmasi_ = 0;
     QString sonHata_;
