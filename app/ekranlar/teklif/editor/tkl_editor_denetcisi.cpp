@@ -287,9 +287,9 @@ QCoro::Task<TklKayit> TeklifEditorDenetcisi::_yazSonuc(Is is, TklYazAyari ayar) 
                     sonHata_ = saklandi ? QString() : h.message();
                 }
                 if (saklandi) {
+                    // The document was read after the write: its approval is the server's as it
+                    // stands, so the commercial mark is not set here.
                     ++kayitSayisi_;
-                    if (ayar.ticari.value_or(ayar.hesapEtkiler))
-                        ticariDegisti_ = true;
                     sonuc = TklKayit::tamam;
                 } else {
                     sonuc = _kayitTuru(h);
