@@ -9,6 +9,7 @@
 #include "app/ekranlar/teklif/liste/teklif_liste.h"
 #include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/kabuk/ana_kabuk.h"
 #include "app/kabuk/kenar_acilir_panel.h" // kenar_cubugu.h inlines a pointer to it
 #include "app/kabuk/kenar_cubugu.h"
@@ -113,14 +114,16 @@ private Q_SLOTS:
         QPointer<TeklifEditorEkrani> e = o.editoreGit(burasi);
         QVERIFY(e);
         TeklifKalemIzgarasi *izgara = e->solIcerik()->izgara();
-        const qint64 kalemId = e->denetci()->detay()->kalemler[satir].id();
+        const TeklifKalem kalem = e->denetci()->detay()->kalemler[satir];
+        const qint64 kalemId = kalem.id();
+        const double yeni = kalem.miktar() + 4;
         izgara->_sec(satir, TklSutun::miktar);
         // The cell's editor takes the focus only in the active window.
         o.pencere.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&o.pencere));
         izgara->setFocus();
         QTRY_VERIFY(izgara->hasFocus());
-        QTest::keyClicks(izgara, QStringLiteral("7"));
+        QTest::keyClicks(izgara, tklSayiKisa(yeni));
         QVERIFY(izgara->duzenleniyor());
         QTRY_VERIFY(izgara->girdi()->hasFocus());
         if (ulasmaz) {
@@ -136,7 +139,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(o.kabuk()->icerikRotasi(), QStringLiteral("/dashboard"), 10000);
             QVERIFY(o.onaylar().isEmpty());
             const TeklifDetay d = bekle(teklifIstemciProvider(*o.oturum).detay(id));
-            QCOMPARE(d.kalemler[satir].miktar(), 7.0);
+            QCOMPARE(d.kalemler[satir].miktar(), yeni);
             QTRY_VERIFY(!e);
             return;
         }
