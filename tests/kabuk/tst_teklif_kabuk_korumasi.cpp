@@ -96,8 +96,8 @@ class TstTeklifKabukKorumasi : public QObject {
 
 private Q_SLOTS:
     // A typed quantity in an open cell and a sidebar click: the value is written and the shell
-    // goes to the dashboard without a question; when the write's answer is lost and the reload
-    // does not find it stored, the editor asks once and stays while declined.
+    // goes to the dashboard without a question; when the write does not get through (a 502 before
+    // it ran), the editor asks, stays while declined and asks again at the next click.
     void acikHucreKenarTiklamasi_data() {
         QTest::addColumn<bool>("ulasmaz");
         QTest::newRow("kaydedilir") << false;
