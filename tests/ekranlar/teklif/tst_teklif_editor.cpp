@@ -12,6 +12,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
@@ -537,6 +538,44 @@ private Q_SLOTS:
         QCOMPARE(d->sonHata(), TeklifHata::kBelirsiz);
         QCOMPARE(o.yuklemeSayisi(), once + 1);
         QCOMPARE(fiyati(*d, 11), 10.0);
+    }
+
+    // An uncertain write whose reload shows it stored counts as saved, with no error left; the
+    // server may give the value back in its own form. Not shown stored, it stays uncertain.
+    void belirsizOkunanKayit_data() {
+        QTest::addColumn<QString>("islem"); // "fiyat" (an edit to 20) or "sil" (line 11)
+        QTest::addColumn<Json>("sunucuda"); // line 11 as the reload gives it; null: gone
+        QTest::addColumn<bool>("saklandi");
+        Json metinle = kalem(11, 10);
+        metinle["fiyat"] = "20.0000";
+        QTest::newRow("düzenleme saklandı") << "fiyat" << kalem(11, 20) << true;
+        QTest::newRow("düzenleme metin olarak") << "fiyat" << metinle << true;
+        QTest::newRow("düzenleme saklanmadı") << "fiyat" << kalem(11, 10) << false;
+        QTest::newRow("düzenlenen satır yok") << "fiyat" << Json() << false;
+        QTest::newRow("silme saklandı") << "sil" << Json() << true;
+        QTest::newRow("silme saklanmadı") << "sil" << kalem(11, 10) << false;
+    }
+    void belirsizOkunanKayit() {
+        QFETCH(QString, islem);
+        QFETCH(Json, sunucuda);
+        QFETCH(bool, saklandi);
+        Ortam o;
+        TklDenetciSahibi d = o.denetci();
+        Json sonraki = belge();
+        Json kalemler = Json::array({kalem(12, 10), kalem(13, 10)});
+        if (!sunucuda.is_null())
+            kalemler.insert(kalemler.begin(), sunucuda);
+        sonraki["data"]["kalemler"] = kalemler;
+        o.sunucu.jsonYanitla("GET", o.yol("/teklif/belgeler/5"), 200, sonraki);
+        const QString yol = islem == u"sil" ? o.kalemYolu(11) + QStringLiteral("/sil") : o.kalemYolu(11);
+        o.sunucu.yanitla("POST", yol, cevap(502, hata(502, "bad gateway")));
+        const int kayit = d->kayitSayisi();
+        const bool tamam =
+            islem == u"sil" ? bekle(d->kalemSil(11)) : bekle(d->kalemGuncelle(11, Json{{"fiyat", 20}}));
+        QCOMPARE(tamam, saklandi);
+        QCOMPARE(d->sonHata(), saklandi ? QString() : TeklifHata::kBelirsiz);
+        QCOMPARE(d->kayitSayisi(), kayit + (saklandi ? 1 : 0));
+        QVERIFY(!d->kaydedilmemisVar());
     }
 
     // A closed editor with writes queued finishes them; the next editor of the quote loads and

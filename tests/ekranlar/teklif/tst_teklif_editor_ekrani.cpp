@@ -16,8 +16,11 @@
 #include "app/ekranlar/teklif/liste/teklif_liste.h"
 #include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_paneli.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
+#include "app/ekranlar/teklif/tkl_okuyucular.h"
+#include "app/ekranlar/teklif/izgara/tkl_sutun.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_secici.h"
 #include "tests/destek/bekle.h"
@@ -891,6 +894,142 @@ private Q_SLOTS:
                  QStringLiteral("bildirim:Değişiklikler kaydediliyor|Kayıt bitince sayfadan çıkılır."));
         QVERIFY(QTest::qWaitFor([&] { return rota.deger() == u"/teklif/teklifler"; }, 5000));
         QVERIFY(bekle(std::move(yazma)));
+    }
+
+    // A line write whose answer is lost: when the reload finds the new quantity stored, the write
+    // counts as saved and leaving asks nothing; when the write never ran, or the reload could not
+    // read the quote, it stays uncertain and leaving asks.
+    void kurtarilanYazma_data() {
+        QTest::addColumn<bool>("yazilir"); // the stand-in runs the write before the answer goes
+        QTest::addColumn<bool>("okunur");  // the reload after it reads the quote
+        QTest::addColumn<bool>("sorulur");
+        QTest::newRow("yazıldı, okundu") << true << true << false;
+        QTest::newRow("yazılmadı") << false << true << true;
+        QTest::newRow("yazıldı, okunamadı") << true << false << true;
+    }
+    void kurtarilanYazma() {
+        QFETCH(bool, yazilir);
+        QFETCH(bool, okunur);
+        QFETCH(bool, sorulur);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        const std::optional<TeklifSatiri> s = bul(o, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+        QVERIFY(s);
+        Kayit k;
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        const QString burasi = QStringLiteral("/teklif/duzenle?id=%1").arg(s->id);
+        rota.git(burasi);
+        TeklifEditorEkrani e(*o.oturum, s->id, k.sorular());
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(yuklendi(e));
+        std::optional<TeklifKalem> kalem;
+        for (const TeklifKalem &x : e.denetci()->detay()->kalemler)
+            if (!kalem && x.kalemTipi() == u"urun")
+                kalem = x;
+        QVERIFY(kalem);
+        const double yeni = kalem->miktar() + 3;
+
+        demo::DemoAnahtari a;
+        a.yolOneki = QStringLiteral("/teklif/kalemler/%1").arg(kalem->id());
+        a.kalan = 1;
+        if (yazilir) {
+            // Cut mid-answer: no network layer sends the write again.
+            a.deger = 1;
+            o.sunucu.anahtarlar().yazVeYarimKes = a;
+        } else {
+            a.deger = 502;
+            o.sunucu.anahtarlar().hata = a;
+        }
+        if (!okunur) {
+            demo::DemoAnahtari b;
+            b.deger = 500;
+            b.yolOneki = QStringLiteral("/teklif/belgeler/%1").arg(s->id);
+            b.kalan = 5; // the read is tried again
+            o.sunucu.anahtarlar().hata = b;
+        }
+        const bool kaydedildi = bekle(e.denetci()->kalemGuncelle(kalem->id(), Json{{"miktar", yeni}}));
+        QCOMPARE(kaydedildi, !sorulur);
+        QCOMPARE(e.denetci()->sonHata().isEmpty(), !sorulur);
+        QCOMPARE(e.bekciVar(), sorulur);
+        if (!sorulur) {
+            for (const TeklifKalem &x : e.denetci()->detay()->kalemler)
+                if (x.id() == kalem->id())
+                    QCOMPARE(x.miktar(), yeni);
+        }
+
+        k.onaylar = {false};
+        rota.git(QStringLiteral("/teklif/teklifler"));
+        QVERIFY(QTest::qWaitFor([&] { return !e.ayriliyor(); }, 5000));
+        QTest::qWait(20);
+        if (sorulur) {
+            QCOMPARE(k.olaylar, QStringList{QStringLiteral("onay:Kaydedilmemiş değişiklik var")});
+            QCOMPARE(k.maddeler.first(),
+                     QStringList{QStringLiteral("Son değişiklik kaydedilemedi: ") + TeklifHata::kBelirsiz});
+            QCOMPARE(rota.deger(), burasi);
+        } else {
+            QVERIFY(k.olaylar.isEmpty());
+            QCOMPARE(rota.deger(), QStringLiteral("/teklif/teklifler"));
+        }
+    }
+
+    // A quantity typed into an open cell of the line grid, and the route asked to move the way
+    // the sidebar asks it, with the focus left in the cell: the value is written before the
+    // screen goes; when that write does not get through, leaving asks first.
+    void acikHucredenAyrilma_data() {
+        QTest::addColumn<bool>("ulasir");
+        QTest::newRow("kaydedilir") << true;
+        QTest::newRow("ulaşmaz") << false;
+    }
+    void acikHucredenAyrilma() {
+        QFETCH(bool, ulasir);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kSahip));
+        const std::optional<TeklifSatiri> s = bul(o, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+        QVERIFY(s);
+        Kayit k;
+        SeciliRota &rota = o.oturum->al<SeciliRota>();
+        const QString burasi = QStringLiteral("/teklif/duzenle?id=%1").arg(s->id);
+        rota.git(burasi);
+        TeklifEditorEkrani e(*o.oturum, s->id, k.sorular());
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(yuklendi(e));
+        const QList<TeklifKalem> kalemler = e.denetci()->detay()->kalemler;
+        int satir = -1;
+        for (int i = 0; i < kalemler.size() && satir < 0; ++i)
+            if (kalemler[i].kalemTipi() == u"urun")
+                satir = i;
+        QVERIFY(satir >= 0);
+        const TeklifKalem kalem = kalemler[satir];
+        const double yeni = kalem.miktar() + 4;
+        TeklifKalemIzgarasi *izgara = e.solIcerik()->izgara();
+        izgara->_sec(satir, TklSutun::miktar);
+        QTest::keyClicks(izgara, tklSayiKisa(yeni));
+        QVERIFY(izgara->duzenleniyor());
+        QVERIFY(e.bekciVar());
+        if (!ulasir) {
+            demo::DemoAnahtari a;
+            a.deger = 502;
+            a.yolOneki = QStringLiteral("/teklif/kalemler/%1").arg(kalem.id());
+            a.kalan = 1;
+            o.sunucu.anahtarlar().hata = a;
+        }
+
+        k.onaylar = {false};
+        rota.git(QStringLiteral("/teklif/teklifler"));
+        QVERIFY(QTest::qWaitFor([&] { return !e.ayriliyor(); }, 5000));
+        QVERIFY(!izgara->duzenleniyor());
+        const QStringList sorular = k.olaylar.filter(QStringLiteral("onay:"));
+        if (ulasir) {
+            QVERIFY(sorular.isEmpty());
+            QCOMPARE(rota.deger(), QStringLiteral("/teklif/teklifler"));
+            const TeklifDetay d = bekle(teklifIstemciProvider(*o.oturum).detay(s->id));
+            QCOMPARE(d.kalemler[satir].miktar(), yeni);
+        } else {
+            QCOMPARE(sorular, QStringList{QStringLiteral("onay:Kaydedilmemiş değişiklik var")});
+            QCOMPARE(rota.deger(), burasi);
+        }
     }
 
     void bekciKalkar() {

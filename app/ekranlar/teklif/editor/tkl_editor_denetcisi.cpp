@@ -7,6 +7,9 @@
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/tarvix_shared/core/utils/sinyal_ya_da_son.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarvix {
 
 namespace {
@@ -16,6 +19,38 @@ bool ticariMi(const Json &degisiklik) {
         if (degisiklik.contains(a))
             return true;
     return false;
+}
+
+// A sent value against the one the server holds: numbers by value (a server may hand "5.0000"
+// back for 5), flags by truth, texts trimmed, anything else as it stands.
+bool ayniDeger(const Json &gonderilen, const Json &sunucuda) {
+    if (gonderilen == sunucuda)
+        return true;
+    if (sunucuda.is_null())
+        return false;
+    if (gonderilen.is_number()) {
+        if (!sunucuda.is_number() && tklS(sunucuda).isEmpty())
+            return false;
+        const double a = gonderilen.get<double>(), b = tklD(sunucuda);
+        return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a));
+    }
+    if (gonderilen.is_boolean())
+        return tklB(sunucuda) == gonderilen.get<bool>();
+    if (gonderilen.is_string())
+        return tklS(sunucuda) == tklS(gonderilen);
+    return false;
+}
+
+bool degisiklikSaklandi(const Json &degisiklik, const std::optional<TeklifKalem> &kalem) {
+    if (!kalem)
+        return false;
+    const Json &m = kalem->json();
+    for (auto it = degisiklik.begin(); it != degisiklik.end(); ++it) {
+        const auto bulunan = m.find(it.key());
+        if (bulunan == m.end() || !ayniDeger(it.value(), *bulunan))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -193,6 +228,7 @@ QCoro::Task<> TeklifEditorDenetcisi::yukle(bool sessiz) {
         sunucuKilidi_ = detay_->belge.kilit();
         hesaplaniyor_ = !katmanlar_.isEmpty();
         yuklemeHatasi_ = nullptr;
+        ++alinanDetay_;
         // The newer revision is on the server now: an open revision request has its answer.
         if (yeniSurum && revizyonNiyeti_)
             revizyonNiyetiniDusur();
@@ -240,13 +276,24 @@ QCoro::Task<TklKayit> TeklifEditorDenetcisi::_yazSonuc(Is is, TklYazAyari ayar) 
                 sonHata_ = h.message();
                 if (h.kilit())
                     sunucuKilidi_ = true;
+                bool saklandi = false;
                 if (h.kilit() || h.belirsiz()) {
+                    const quint64 alinan = alinanDetay_;
                     co_await yukle(true);
                     if (!ben)
                         co_return TklKayit::ulasilamadi;
-                    sonHata_ = h.message();
+                    // Only a document read after the write can tell that the write was stored.
+                    saklandi = h.belirsiz() && alinanDetay_ != alinan && ayar.saklandiMi && ayar.saklandiMi();
+                    sonHata_ = saklandi ? QString() : h.message();
                 }
-                sonuc = _kayitTuru(h);
+                if (saklandi) {
+                    // The document was read after the write: its approval is the server's as it
+                    // stands, so the commercial mark is not set here.
+                    ++kayitSayisi_;
+                    sonuc = TklKayit::tamam;
+                } else {
+                    sonuc = _kayitTuru(h);
+                }
             }
         }
     }
@@ -287,6 +334,11 @@ TklKayit TeklifEditorDenetcisi::_kayitTuru(const TeklifHata &hata) {
 
 QList<qint64> TeklifEditorDenetcisi::_kimlikler() const {
     return detay_ ? tklKalemIdleri(detay_->kalemler) : QList<qint64>{};
+}
+
+std::optional<TeklifKalem> TeklifEditorDenetcisi::sunucudakiKalem(qint64 id) const {
+    const auto t = tabanlar_.constFind(id);
+    return t != tabanlar_.constEnd() ? std::optional(*t) : kalemBul(id);
 }
 
 std::optional<TeklifKalem> TeklifEditorDenetcisi::kalemBul(qint64 id) const {
@@ -439,6 +491,9 @@ QCoro::Task<bool> TeklifEditorDenetcisi::kalemGuncelle(qint64 kalemId, Json degi
     };
     ayar.hesapEtkiler = true;
     ayar.ticari = ticariMi(degisiklik);
+    ayar.saklandiMi = [this, kalemId, katman] {
+        return degisiklikSaklandi(*katman, sunucudakiKalem(kalemId));
+    };
     Is is = [this, kalemId, katman] {
         return kalemGuncelleIsi(kalemId, katman);
     };

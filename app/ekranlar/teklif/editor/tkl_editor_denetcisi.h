@@ -79,6 +79,9 @@ struct TklYazAyari {
     std::function<void()> geriAl{}; // undoes what the write showed at once
     bool hesapEtkiler = false;      // the write changes the totals
     std::optional<bool> ticari{};   // a commercial change; hesapEtkiler when not given
+    // Asked after an uncertain outcome once the reload has read the document again: true when
+    // what was read shows this write stored, which then counts as saved.
+    std::function<bool()> saklandiMi{};
 };
 
 class TeklifEditorDenetcisi : public QObject {
@@ -221,6 +224,8 @@ private:
     void yukleBaslat();
 
     std::optional<TeklifKalem> kalemBul(qint64 id) const;
+    // The line as the server last gave it: its base while layers of the user lie over it.
+    std::optional<TeklifKalem> sunucudakiKalem(qint64 id) const;
     void _isle(qint64 kalemId, int degisim);
     void _birlestir(qint64 kalemId);
     void _katmaniDus(qint64 kalemId, const Katman &katman);
@@ -266,6 +271,7 @@ private:
     std::exception_ptr yuklemeHatasi_;
     bool sunucuKilidi_ = false;
     int kayitSayisi_ = 0;
+    quint64 alinanDetay_ = 0; // how many times the document came from the server
     int bekleyenYazma_ = 0;
     int hesapYazmasi_ = 0;
     QString sonHata_;

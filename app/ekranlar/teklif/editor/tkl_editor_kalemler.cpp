@@ -243,6 +243,9 @@ QCoro::Task<bool> TeklifEditorDenetcisi::kalemSil(qint64 kalemId) {
     bildir();
     TklYazAyari ayar;
     ayar.hesapEtkiler = true;
+    ayar.saklandiMi = [this, kalemId] {
+        return !kalemBul(kalemId);
+    };
     Is is = [this, kalemId]() -> QCoro::Task<> {
         return silIsi(kalemId);
     };

@@ -253,6 +253,7 @@ bool TeklifKalemIzgarasi::_kaydet(Kaydet ayar) {
 }
 
 void TeklifKalemIzgarasi::girdiyiKapat() {
+    const bool acikti = duzenleniyor_;
     duzenleniyor_ = false;
     taslakDuzenleniyor_ = false;
     duzenlenenKalemId_.reset();
@@ -264,6 +265,8 @@ void TeklifKalemIzgarasi::girdiyiKapat() {
         setFocus(Qt::OtherFocusReason);
     girdi_->hide();
     notuYerlestir();
+    if (acikti && !kapaniyor_)
+        Q_EMIT duzenlemeDegisti();
 }
 
 void TeklifKalemIzgarasi::_baslat(std::optional<QString> ilkMetin) {
@@ -307,6 +310,7 @@ void TeklifKalemIzgarasi::_baslat(std::optional<QString> ilkMetin) {
         girdi_->show();
         girdi_->setFocus(Qt::OtherFocusReason);
         viewport()->update();
+        Q_EMIT duzenlemeDegisti();
         return;
     }
     case TklHucreTuru::yok:

@@ -110,6 +110,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    // A cell's editor opened or closed (duzenleniyor()).
+    void duzenlemeDegisti();
+
 protected:
     bool event(QEvent *olay) override;
     bool viewportEvent(QEvent *olay) override;

@@ -7,6 +7,7 @@
 #include "app/ekranlar/teklif/editor/ekran/tkl_komuta_seridi.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_toplam_cubugu.h"
+#include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
 #include "app/ekranlar/teklif/izgara/tkl_gorsel.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_paneli.h"
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
@@ -102,6 +103,9 @@ TeklifEditorEkrani::TeklifEditorEkrani(Kapsayici &oturum, qint64 belgeId, TklEdi
 }
 
 TeklifEditorEkrani::~TeklifEditorEkrani() {
+    // The grid outlives this part of the screen and may still close its cell on the way out.
+    if (sol_ && sol_->izgara())
+        disconnect(sol_->izgara(), nullptr, this, nullptr);
     if (bekciVar_)
         oturum_.al<SeciliRota>().bekciKaldir(this);
 }
@@ -216,6 +220,9 @@ void TeklifEditorEkrani::yenile() {
                                           denetci_->kaydedilmemisVar(), yerlesim_.onizleme, ayriliyor_),
                    belgeId_);
     sol_->yenile(*detay, izinler_, saltOkunur_);
+    if (TeklifKalemIzgarasi *izgara = sol_->izgara())
+        connect(izgara, &TeklifKalemIzgarasi::duzenlemeDegisti, this, &TeklifEditorEkrani::bekciyiGuncelle,
+                Qt::UniqueConnection);
     pdf_->ayarla(belgeId_, denetci_->kayitSayaci(), tklBelgePdfAdi(detay->belge));
     yerlestir();
     bekciyiGuncelle();
@@ -275,8 +282,15 @@ QStringList TeklifEditorEkrani::_kaydedilmeyenler() const {
     return denetci_ ? tklKaydedilmeyenler(denetci_->bekleyenKalemler(), denetci_->sonHata()) : QStringList();
 }
 
+bool TeklifEditorEkrani::hucreAcik() const {
+    return sol_ && sol_->izgara() && sol_->izgara()->duzenleniyor();
+}
+
 bool TeklifEditorEkrani::korumaGerek() const {
-    return denetci_ && denetci_->detay() && (denetci_->kaydedilmemisVar() || !_kaydedilmeyenler().isEmpty());
+    // An open cell holds a value the user typed and nothing has sent yet: every way out, also
+    // one that leaves the focus where it is, goes through _ayril, which commits it first.
+    return denetci_ && denetci_->detay() &&
+           (hucreAcik() || denetci_->kaydedilmemisVar() || !_kaydedilmeyenler().isEmpty());
 }
 
 void TeklifEditorEkrani::bekciyiGuncelle() {
@@ -308,7 +322,11 @@ QCoro::Task<> TeklifEditorEkrani::_ayril(QString rota) {
     ayriliyor_ = true;
     yenile();
     try {
-        // A field being typed in commits on losing the focus; its write joins the queue first.
+        // An open cell is committed as on leaving it (a refused value given up with its notice),
+        // whether or not it still holds the focus; a field being typed in commits on losing
+        // the focus. Their writes join the queue first.
+        if (hucreAcik())
+            sol_->izgara()->_kaydet({.gecersizseIptal = true, .odakIzgaraya = false});
         if (QWidget *odak = QApplication::focusWidget(); odak && isAncestorOf(odak))
             odak->clearFocus();
         co_await QCoro::sleepFor(0ms);

@@ -79,6 +79,7 @@ private:
     void yerlestir();
     void editoruKur();
     void bekciyiGuncelle();
+    bool hucreAcik() const;
     bool korumaGerek() const;
     bool birakilsinMi(const QString &yeni);
 
