@@ -7,10 +7,10 @@
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -324,6 +324,8 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
                                     formuOku();
                                 }});
         g->setObjectName(QString::fromLatin1(ad));
+        // Typed by the user, not the defaults landing: the input the leave guard asks about.
+        connect(g->alan(), &QLineEdit::textEdited, this, [this] { yazildi_ = true; });
         return g;
     };
     tur_ = new DpxSecici<QString>(d_->tur,
@@ -396,11 +398,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
                                kapat();
                            }});
     olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"), .birincil = true, .eylem = [this] {
-                                 formuOku();
-                                 d_->_olustur();
-                                 // A refusal of the form, the same as the last one included.
-                                 if (!d_->mesgul && !d_->hata.isEmpty())
-                                     gorunureGetir(hata_);
+                                 olustur();
                              }});
     olustur_->setObjectName(QStringLiteral("kupon-hizli-olustur"));
     for (DpxDugme *b : {kopyala_, csv_, kapatSonuc_, kapat_, olustur_})
@@ -479,10 +477,25 @@ void KuponHizli::ciz() {
     olustur_->setEnabled(!d.mesgul);
 }
 
+void KuponHizli::olustur() {
+    if (d_->mesgul || olustur_->isHidden())
+        return;
+    formuOku();
+    d_->_olustur();
+    // A refusal of the form, the same as the last one included.
+    if (!d_->mesgul && !d_->hata.isEmpty())
+        gorunureGetir(hata_);
+}
+
+bool KuponHizli::kirli() const {
+    return yazildi_ && d_->sonuclar.isEmpty();
+}
+
 void KuponHizli::kapat() {
     if (d_->mesgul)
         return;
-    dpxDiyalogKapat(this, !d_->sonuclar.isEmpty());
+    // As Esc: a typed form with no codes made yet is asked about first.
+    formKutusuKapatIste(this, !d_->sonuclar.isEmpty());
 }
 
 QCoro::Task<> KuponHizli::_csv() {
@@ -515,12 +528,22 @@ QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
     // Escape closes with no value: whether coupons were made is kept apart from the box.
     auto olustu = std::make_shared<bool>(false);
     QObject::connect(d, &KuponHizliDurumu::degisti, d, [olustu, d] { *olustu = !d->sonuclar.isEmpty(); });
-    DpxDiyalogAyari ayar{.disariTiklaKapatir = false};
+    // The generator's box keeps its two stages (the form, then the codes with their buttons); it
+    // opens as an editor: a typed form is asked about before Esc or "Vazgeç" drop it, Ctrl+S
+    // generates, and nothing closes it while a chunk is being made.
     QPointer<KuponHizliDurumu> k(d);
-    ayar.kapatmaIzni = [k] {
-        return !k || !k->mesgul;
-    };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu, ayar);
+    QPointer<KuponHizli> p(kutu);
+    FormKutusuAyari ayar{.kirli = [p] { return p && p->kirli(); },
+                         .kaydet =
+                             [p] {
+                                 if (p)
+                                     p->olustur();
+                             },
+                         .mesgul =
+                             [k] {
+                                 return k && k->mesgul;
+                             }};
+    const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
     co_return *olustu || sonuc.toBool();
 }
 

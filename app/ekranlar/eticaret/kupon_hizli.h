@@ -137,6 +137,10 @@ public:
     KuponHizliDurumu *durum() const { return d_; }
     // Runs the CSV export.
     QCoro::Task<> _csv();
+    // "Oluştur" (and Ctrl+S): the form read and its codes asked for, unless a generation runs.
+    void olustur();
+    // Typed into while no code is made yet.
+    bool kirli() const;
     void kapat();
 
 private:
@@ -152,6 +156,7 @@ private:
     QProgressBar *ilerleme_;
     QPlainTextEdit *kodlar_;
     DpxDugme *kopyala_, *csv_, *kapatSonuc_, *kapat_, *olustur_;
+    bool yazildi_ = false;
 };
 
 // Shows the dialog over baglam's window; true when it closed with any coupon made.
