@@ -93,7 +93,8 @@ struct Pencere {
 
 const QMap<QString, Pencere> &pencereler() {
     static const QMap<QString, Pencere> p{
-        {QStringLiteral("Hızlı kupon"), {kuponAc, "kupon-hizli-pencere", "kupon-hizli-baslik", "proje", {}}},
+        {QStringLiteral("Hızlı kupon"),
+         {kuponAc, "kupon-hizli-pencere", "kupon-hizli-baslik", "proje", {"kupon-hizli-vazgec"}}},
         {QStringLiteral("Yeni gönderi"), {gonderiAc, "glYeniGonderi", "alici", "proje", {"kapat"}}},
         {QStringLiteral("Kafe kasası"),
          {kafeKasasiAc,
@@ -109,7 +110,8 @@ const QMap<QString, Pencere> &pencereler() {
           {"kafe-islem-kapat", "kafe-odeme-vazgec"}}},
         {QStringLiteral("Ürün seçimi"),
          {urunAc, "kafe-urun-cercevesi", "kafe-urun-not", "proje", {"kafe-urun-secim-kapat"}}},
-        {QStringLiteral("X / Z"), {zAc, "kafe-z-penceresi", "kafe-z-not", "proje", {"kafe-z-x"}}},
+        {QStringLiteral("X / Z"),
+         {zAc, "kafe-z-penceresi", "kafe-z-not", "proje", {"kafe-z-x", "kafe-z-alt-kapat"}}},
         {QStringLiteral("Gün sonu"),
          {gunSonuAc, "kasa-gunsonu-penceresi", "kasa-gunsonu-not", "proje", {"ks-pencere-kapat"}}},
         {QStringLiteral("Sepet indirimi"),

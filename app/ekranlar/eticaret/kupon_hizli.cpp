@@ -397,6 +397,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     kapat_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
                                kapat();
                            }});
+    kapat_->setObjectName(QStringLiteral("kupon-hizli-vazgec"));
     olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"), .birincil = true, .eylem = [this] {
                                  olustur();
                              }});
