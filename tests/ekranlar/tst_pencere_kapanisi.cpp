@@ -94,7 +94,7 @@ struct Pencere {
 const QMap<QString, Pencere> &pencereler() {
     static const QMap<QString, Pencere> p{
         {QStringLiteral("Hızlı kupon"),
-         {kuponAc, "kupon-hizli-pencere", "kupon-hizli-baslik", "proje", {"kupon-hizli-vazgec"}}},
+         {kuponAc, "kupon-hizli-form", "kupon-hizli-baslik", "proje", {"kapat", "vazgec"}}},
         {QStringLiteral("Yeni gönderi"), {gonderiAc, "glYeniGonderi", "alici", "proje", {"kapat"}}},
         {QStringLiteral("Kafe kasası"),
          {kafeKasasiAc,

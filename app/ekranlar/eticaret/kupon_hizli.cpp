@@ -15,9 +15,9 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/gorunure_getir.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -300,14 +300,9 @@ QCoro::Task<> KuponHizliDurumu::_olustur() {
 KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *ust)
     : QWidget(ust), d_(new KuponHizliDurumu(istemci, bugun, this)) {
     setObjectName(QStringLiteral("kupon-hizli-pencere"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#kupon-hizli-pencere{background:%1;border-radius:16px;}")
-                      .arg(Tema::stilRengi(beyaz)));
-    setFixedWidth(520);
-    auto *dis = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
-    dis->addWidget(ssEtiket(QStringLiteral("Hızlı kupon"), 16, QFont::Bold, gri900));
-
-    auto *kaydirma = dpxDikeyKaydirma();
+    // The body of the editor window, which holds the title, the scrolling, "Vazgeç" and the
+    // primary action.
+    auto *dis = dpxDikeyDuzen(this, 12);
     auto *govde = new QWidget;
     auto *f = dpxDikeyDuzen(govde, 10);
     // A pair's fields stand at the top: the line under one of them (a refusal, the two readings of
@@ -376,9 +371,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     es.setStyleHint(QFont::Monospace);
     kodlar_->setFont(es);
     f->addWidget(kodlar_);
-    f->addStretch();
-    kaydirma->setWidget(govde);
-    dis->addWidget(kaydirma, 1);
+    dis->addWidget(govde);
 
     auto *alt = new QHBoxLayout;
     alt->setSpacing(8);
@@ -391,18 +384,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
                              _csv();
                          }});
     csv_->setObjectName(QStringLiteral("kupon-hizli-csv"));
-    kapatSonuc_ = new DpxDugme({.etiket = QStringLiteral("Kapat"), .birincil = true, .eylem = [this] {
-                                    kapat();
-                                }});
-    kapat_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
-                               kapat();
-                           }});
-    kapat_->setObjectName(QStringLiteral("kupon-hizli-vazgec"));
-    olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"), .birincil = true, .eylem = [this] {
-                                 olustur();
-                             }});
-    olustur_->setObjectName(QStringLiteral("kupon-hizli-olustur"));
-    for (DpxDugme *b : {kopyala_, csv_, kapatSonuc_, kapat_, olustur_})
+    for (DpxDugme *b : {kopyala_, csv_})
         alt->addWidget(b);
     dis->addLayout(alt);
 
@@ -470,16 +452,15 @@ void KuponHizli::ciz() {
     const bool sonucDugmeleri = sonucVar && !d.mesgul;
     kopyala_->setVisible(sonucDugmeleri);
     csv_->setVisible(sonucDugmeleri);
-    kapatSonuc_->setVisible(sonucDugmeleri);
-    kapat_->setVisible(!sonucDugmeleri);
-    kapat_->setEtiket(sonucVar ? QStringLiteral("Kapat") : QStringLiteral("Vazgeç"));
-    kapat_->setEnabled(!d.mesgul);
-    olustur_->setVisible(!sonucDugmeleri || d.belirsiz);
-    olustur_->setEnabled(!d.mesgul);
+}
+
+bool KuponHizli::olusturulabilir() const {
+    // Once codes are made only a generation cut by a lost answer goes again (the same ids).
+    return d_->sonuclar.isEmpty() || d_->belirsiz;
 }
 
 void KuponHizli::olustur() {
-    if (d_->mesgul || olustur_->isHidden())
+    if (d_->mesgul || !olusturulabilir())
         return;
     formuOku();
     d_->_olustur();
@@ -490,13 +471,6 @@ void KuponHizli::olustur() {
 
 bool KuponHizli::kirli() const {
     return yazildi_ && d_->sonuclar.isEmpty();
-}
-
-void KuponHizli::kapat() {
-    if (d_->mesgul)
-        return;
-    // As Esc: a typed form with no codes made yet is asked about first.
-    formKutusuKapatIste(this, !d_->sonuclar.isEmpty());
 }
 
 QCoro::Task<> KuponHizli::_csv() {
@@ -526,25 +500,42 @@ QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
     auto *kutu = new KuponHizli(kuponHizliIstemciProvider(oturum), QDate::currentDate());
     KuponHizliDurumu *d = kutu->durum();
     d->varsayilanlariYukle();
-    // Escape closes with no value: whether coupons were made is kept apart from the box.
+    // Esc, × and "Vazgeç" close with no value: whether coupons were made is kept apart.
     auto olustu = std::make_shared<bool>(false);
-    QObject::connect(d, &KuponHizliDurumu::degisti, d, [olustu, d] { *olustu = !d->sonuclar.isEmpty(); });
-    // The generator's box keeps its two stages (the form, then the codes with their buttons); it
-    // opens as an editor: a typed form is asked about before Esc or "Vazgeç" drop it, Ctrl+S
-    // generates, and nothing closes it while a chunk is being made.
-    QPointer<KuponHizliDurumu> k(d);
-    QPointer<KuponHizli> p(kutu);
-    FormKutusuAyari ayar{.kirli = [p] { return p && p->kirli(); },
-                         .kaydet =
-                             [p] {
-                                 if (p)
-                                     p->olustur();
-                             },
-                         .mesgul =
-                             [k] {
-                                 return k && k->mesgul;
-                             }};
-    const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Hızlı kupon"),
+                                          .govde = kutu,
+                                          .enFazlaGenislik = 560,
+                                          .birincilEtiket = QStringLiteral("Oluştur"),
+                                          .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
+    pencere->setObjectName(QStringLiteral("kupon-hizli-form"));
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kupon-hizli-olustur"));
+    const QPointer<KuponHizli> k(kutu);
+    const QPointer<DpxFormPenceresi> p(pencere);
+    pencere->kirliIslevAyarla([k] { return k && k->kirli(); });
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, kutu, [k] {
+        if (k)
+            k->olustur();
+    });
+    // The footer follows the stage: "Oluştur" over the form (and again after a lost answer),
+    // "Kapat" alone over the codes made; nothing closes while a chunk is being made.
+    const auto alt = [k, p, olustu] {
+        if (!k || !p)
+            return;
+        KuponHizliDurumu *d = k->durum();
+        *olustu = !d->sonuclar.isEmpty();
+        p->mesgulAyarla(d->mesgul);
+        if (k->olusturulabilir())
+            p->birincilAyarla(QStringLiteral("Oluştur"), [k] {
+                if (k)
+                    k->olustur();
+            });
+        else
+            p->birincilAyarla({}, {});
+        p->vazgecEtiketiAyarla(*olustu ? QStringLiteral("Kapat") : QStringLiteral("Vazgeç"));
+    };
+    QObject::connect(d, &KuponHizliDurumu::degisti, pencere, alt);
+    alt();
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return *olustu || sonuc.toBool();
 }
 
