@@ -7,17 +7,17 @@
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/gorunure_getir.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -300,14 +300,9 @@ QCoro::Task<> KuponHizliDurumu::_olustur() {
 KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *ust)
     : QWidget(ust), d_(new KuponHizliDurumu(istemci, bugun, this)) {
     setObjectName(QStringLiteral("kupon-hizli-pencere"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#kupon-hizli-pencere{background:%1;border-radius:16px;}")
-                      .arg(Tema::stilRengi(beyaz)));
-    setFixedWidth(520);
-    auto *dis = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
-    dis->addWidget(ssEtiket(QStringLiteral("Hızlı kupon"), 16, QFont::Bold, gri900));
-
-    auto *kaydirma = dpxDikeyKaydirma();
+    // The body of the editor window, which holds the title, the scrolling, "Vazgeç" and the
+    // primary action.
+    auto *dis = dpxDikeyDuzen(this, 12);
     auto *govde = new QWidget;
     auto *f = dpxDikeyDuzen(govde, 10);
     // A pair's fields stand at the top: the line under one of them (a refusal, the two readings of
@@ -324,6 +319,8 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
                                     formuOku();
                                 }});
         g->setObjectName(QString::fromLatin1(ad));
+        // Typed by the user, not the defaults landing: the input the leave guard asks about.
+        connect(g->alan(), &QLineEdit::textEdited, this, [this] { yazildi_ = true; });
         return g;
     };
     tur_ = new DpxSecici<QString>(d_->tur,
@@ -374,9 +371,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     es.setStyleHint(QFont::Monospace);
     kodlar_->setFont(es);
     f->addWidget(kodlar_);
-    f->addStretch();
-    kaydirma->setWidget(govde);
-    dis->addWidget(kaydirma, 1);
+    dis->addWidget(govde);
 
     auto *alt = new QHBoxLayout;
     alt->setSpacing(8);
@@ -389,21 +384,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
                              _csv();
                          }});
     csv_->setObjectName(QStringLiteral("kupon-hizli-csv"));
-    kapatSonuc_ = new DpxDugme({.etiket = QStringLiteral("Kapat"), .birincil = true, .eylem = [this] {
-                                    kapat();
-                                }});
-    kapat_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [this] {
-                               kapat();
-                           }});
-    olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"), .birincil = true, .eylem = [this] {
-                                 formuOku();
-                                 d_->_olustur();
-                                 // A refusal of the form, the same as the last one included.
-                                 if (!d_->mesgul && !d_->hata.isEmpty())
-                                     gorunureGetir(hata_);
-                             }});
-    olustur_->setObjectName(QStringLiteral("kupon-hizli-olustur"));
-    for (DpxDugme *b : {kopyala_, csv_, kapatSonuc_, kapat_, olustur_})
+    for (DpxDugme *b : {kopyala_, csv_})
         alt->addWidget(b);
     dis->addLayout(alt);
 
@@ -471,18 +452,25 @@ void KuponHizli::ciz() {
     const bool sonucDugmeleri = sonucVar && !d.mesgul;
     kopyala_->setVisible(sonucDugmeleri);
     csv_->setVisible(sonucDugmeleri);
-    kapatSonuc_->setVisible(sonucDugmeleri);
-    kapat_->setVisible(!sonucDugmeleri);
-    kapat_->setEtiket(sonucVar ? QStringLiteral("Kapat") : QStringLiteral("Vazgeç"));
-    kapat_->setEnabled(!d.mesgul);
-    olustur_->setVisible(!sonucDugmeleri || d.belirsiz);
-    olustur_->setEnabled(!d.mesgul);
 }
 
-void KuponHizli::kapat() {
-    if (d_->mesgul)
+bool KuponHizli::olusturulabilir() const {
+    // Once codes are made only a generation cut by a lost answer goes again (the same ids).
+    return d_->sonuclar.isEmpty() || d_->belirsiz;
+}
+
+void KuponHizli::olustur() {
+    if (d_->mesgul || !olusturulabilir())
         return;
-    dpxDiyalogKapat(this, !d_->sonuclar.isEmpty());
+    formuOku();
+    d_->_olustur();
+    // A refusal of the form, the same as the last one included.
+    if (!d_->mesgul && !d_->hata.isEmpty())
+        gorunureGetir(hata_);
+}
+
+bool KuponHizli::kirli() const {
+    return yazildi_ && d_->sonuclar.isEmpty();
 }
 
 QCoro::Task<> KuponHizli::_csv() {
@@ -512,15 +500,42 @@ QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
     auto *kutu = new KuponHizli(kuponHizliIstemciProvider(oturum), QDate::currentDate());
     KuponHizliDurumu *d = kutu->durum();
     d->varsayilanlariYukle();
-    // Escape closes with no value: whether coupons were made is kept apart from the box.
+    // Esc, × and "Vazgeç" close with no value: whether coupons were made is kept apart.
     auto olustu = std::make_shared<bool>(false);
-    QObject::connect(d, &KuponHizliDurumu::degisti, d, [olustu, d] { *olustu = !d->sonuclar.isEmpty(); });
-    DpxDiyalogAyari ayar{.disariTiklaKapatir = false};
-    QPointer<KuponHizliDurumu> k(d);
-    ayar.kapatmaIzni = [k] {
-        return !k || !k->mesgul;
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Hızlı kupon"),
+                                          .govde = kutu,
+                                          .enFazlaGenislik = 560,
+                                          .birincilEtiket = QStringLiteral("Oluştur"),
+                                          .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
+    pencere->setObjectName(QStringLiteral("kupon-hizli-form"));
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kupon-hizli-olustur"));
+    const QPointer<KuponHizli> k(kutu);
+    const QPointer<DpxFormPenceresi> p(pencere);
+    pencere->kirliIslevAyarla([k] { return k && k->kirli(); });
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, kutu, [k] {
+        if (k)
+            k->olustur();
+    });
+    // The footer follows the stage: "Oluştur" over the form (and again after a lost answer),
+    // "Kapat" alone over the codes made; nothing closes while a chunk is being made.
+    const auto alt = [k, p, olustu] {
+        if (!k || !p)
+            return;
+        KuponHizliDurumu *d = k->durum();
+        *olustu = !d->sonuclar.isEmpty();
+        p->mesgulAyarla(d->mesgul);
+        if (k->olusturulabilir())
+            p->birincilAyarla(QStringLiteral("Oluştur"), [k] {
+                if (k)
+                    k->olustur();
+            });
+        else
+            p->birincilAyarla({}, {});
+        p->vazgecEtiketiAyarla(*olustu ? QStringLiteral("Kapat") : QStringLiteral("Vazgeç"));
     };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu, ayar);
+    QObject::connect(d, &KuponHizliDurumu::degisti, pencere, alt);
+    alt();
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return *olustu || sonuc.toBool();
 }
 

@@ -128,7 +128,8 @@ private:
     QStringList kimlikler_;
 };
 
-// The dialog ("Hızlı kupon"): the form, the error, the progress, the codes and their buttons.
+// The body of the window ("Hızlı kupon"): the form, the error, the progress, the codes and their
+// buttons; the editor window around it holds "Vazgeç" and "Oluştur".
 class KuponHizli : public QWidget {
     Q_OBJECT
 public:
@@ -137,7 +138,13 @@ public:
     KuponHizliDurumu *durum() const { return d_; }
     // Runs the CSV export.
     QCoro::Task<> _csv();
-    void kapat();
+    // "Oluştur" (and Ctrl+S): the form read and its codes asked for, unless a generation runs or
+    // the codes are made.
+    void olustur();
+    // No code made yet, or the last generation was cut by a lost answer.
+    bool olusturulabilir() const;
+    // Typed into while no code is made yet.
+    bool kirli() const;
 
 private:
     void ciz();
@@ -151,7 +158,8 @@ private:
     DpxOnayKutusu *varsayilan_;
     QProgressBar *ilerleme_;
     QPlainTextEdit *kodlar_;
-    DpxDugme *kopyala_, *csv_, *kapatSonuc_, *kapat_, *olustur_;
+    DpxDugme *kopyala_, *csv_;
+    bool yazildi_ = false;
 };
 
 // Shows the dialog over baglam's window; true when it closed with any coupon made.

@@ -5,6 +5,8 @@
 #include "app/ekranlar/geliver/geliver_ortak.h"
 #include "app/ekranlar/geliver/geliver_satin_al_onayi.h"
 #include "app/ekranlar/geliver/gl_okuyucu.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -14,6 +16,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/gorunure_getir.h"
@@ -196,7 +199,32 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
     alt->addWidget(teklifAlDugmesi_);
     d->addLayout(alt);
     yenile();
+    acilis_ = degerImzasi(degerler());
+    // The first step's typed addresses and parcel are asked about before the dialog's way out
+    // (Esc, "Kapat") drops them; the offers step asks about its draft instead.
+    bekci_ = formPenceresiBekcisi(this, [ben] { return ben && ben->kirli(); });
     sehirleriYukle();
+}
+
+QStringList GlYeniGonderiPenceresi::degerImzasi(const GlYeniGonderiDegerleri &d) {
+    return {d.alici,
+            d.telefon,
+            d.eposta,
+            d.siparisNo,
+            d.adres,
+            d.postaKodu,
+            d.agirlik,
+            d.uzunluk,
+            d.genislik,
+            d.yukseklik,
+            d.siparisTutari,
+            d.kapidaOdeme ? QStringLiteral("1") : QStringLiteral("0"),
+            d.sehir ? d.sehir->kod : QString(),
+            d.ilce ? QString::number(d.ilce->id) : QString()};
+}
+
+bool GlYeniGonderiPenceresi::kirli() const {
+    return adim_ == 1 && !kapandi_ && degerImzasi(degerler()) != acilis_;
 }
 
 QWidget *GlYeniGonderiPenceresi::formSayfasi() {
@@ -263,18 +291,21 @@ QWidget *GlYeniGonderiPenceresi::formSayfasi() {
         {QStringLiteral("uzunluk"), QStringLiteral("Uzunluk (cm)")},
         {QStringLiteral("genislik"), QStringLiteral("Genişlik (cm)")},
         {QStringLiteral("yukseklik"), QStringLiteral("Yükseklik (cm)")}};
-    for (const auto &[ad, etiket] : olculer)
-        olcu->addWidget(
-            new DpxAlan(etiket, false,
-                        girdi(ad, {.metin = ad == u"agirlik" ? QStringLiteral("1") : QStringLiteral("10"),
-                                   .sayisal = true})),
-            1);
+    // Each number with the reader's line under it: what it is sent as, or why it is refused.
+    for (const auto &[ad, etiket] : olculer) {
+        DpxGirdi *g = girdi(
+            ad, {.metin = ad == u"agirlik" ? QStringLiteral("1") : QStringLiteral("10"), .sayisal = true});
+        auto *alan = new DpxAlan(etiket, false, g);
+        dpxSayiSatiriKoy(alan, g, glOlcuKurali());
+        olcu->addWidget(alan, 1, Qt::AlignTop);
+    }
     d->addLayout(olcu);
     auto *tutar = new QHBoxLayout;
-    tutar->addWidget(
-        new DpxAlan(QStringLiteral("Sipariş tutarı (₺)"), false,
-                    girdi(QStringLiteral("siparisTutari"), {.metin = QStringLiteral("0"), .sayisal = true})),
-        1);
+    DpxGirdi *tutarGirdisi =
+        girdi(QStringLiteral("siparisTutari"), {.metin = QStringLiteral("0"), .sayisal = true});
+    auto *tutarAlani = new DpxAlan(QStringLiteral("Sipariş tutarı (₺)"), false, tutarGirdisi);
+    dpxSayiSatiriKoy(tutarAlani, tutarGirdisi, DpxSayiKurali{});
+    tutar->addWidget(tutarAlani, 1);
     kapida_ = new DpxOnayKutusu(false, QStringLiteral("Kapıda ödeme"));
     tutar->addWidget(kapida_, 1, Qt::AlignBottom);
     d->addLayout(tutar);
@@ -658,6 +689,11 @@ QCoro::Task<> GlYeniGonderiPenceresi::kapat() {
     if (adim_ == 2) {
         const bool evet = co_await taslakKarari();
         if (!ben || !evet)
+            co_return;
+    } else if (bekci_) {
+        QCoro::Task<bool> soru = bekci_->ayrilabilirMi();
+        const bool evet = co_await std::move(soru);
+        if (!ben || !evet || mesgul_)
             co_return;
     }
     kapandi_ = true;

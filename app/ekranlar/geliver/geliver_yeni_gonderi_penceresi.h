@@ -7,6 +7,8 @@
 #include "app/ekranlar/geliver/geliver_veri.h"
 #include "app/kit/dpx_sayi.h"
 
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -23,6 +25,7 @@ class DpxDugme;
 class DpxGirdi;
 class DpxOnayKutusu;
 class DpxSeciciTaban;
+class FormBekcisi;
 class GeliverIstemci;
 class GlBant;
 class Kapsayici;
@@ -77,12 +80,16 @@ public:
     // Asks about an unbought draft; true when the dialog may leave the offers.
     QCoro::Task<bool> taslakKarari();
     QCoro::Task<> geri();
+    // The way out (Esc, "Kapat"): asks about a draft on the offers, about typed input on the form.
     QCoro::Task<> kapat();
+    // The form's input changed since the dialog opened, on the first step.
+    bool kirli() const;
 
     // The question itself; tests replace it.
     std::function<QCoro::Task<GlTaslakKarari>()> taslakSorusu;
 
 private:
+    static QStringList degerImzasi(const GlYeniGonderiDegerleri &d);
     void yenile();
     QWidget *formSayfasi();
     void teklifleriKur();
@@ -107,6 +114,8 @@ private:
     std::optional<GlTaslakSonucu> taslak_;
     std::optional<GlSatinAlmaSonucu> satinAlma_;
     bool kapandi_ = false;
+    QStringList acilis_;
+    QPointer<FormBekcisi> bekci_;
 
     QList<QLabel *> adimEtiketleri_;
     QStackedWidget *sayfalar_;

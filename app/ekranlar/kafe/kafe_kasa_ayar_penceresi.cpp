@@ -13,8 +13,8 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
@@ -287,7 +287,15 @@ void KafeKasaAyarPenceresi::dugmeleriGuncelle() {
 void KafeKasaAyarPenceresi::kapat() {
     if (kaydediliyor_)
         return;
-    dpxDiyalogKapat(this, QVariant(*kaydedildi_));
+    // As Esc: a typed name or another register picked and not used yet is asked about first.
+    formKutusuKapatIste(this, QVariant(*kaydedildi_));
+}
+
+bool KafeKasaAyarPenceresi::kirli() const {
+    const QString ad = ad_ ? ad_->metin().trimmed() : QString();
+    if (!ad.isEmpty() && ad != acilanAd_)
+        return true;
+    return ayarlar_ && seciliId_ && seciliId_ != ayarlar_->etkinKasaId;
 }
 
 QCoro::Task<> KafeKasaAyarPenceresi::yukle() {
@@ -407,8 +415,11 @@ QCoro::Task<> KafeKasaAyarPenceresi::yaz(std::function<QCoro::Task<KafeAyarlar>(
         *kaydedildi_ = true;
         if (!ayarlar_->paylasim)
             bilgi_ = basari;
-        if (olusturma)
+        if (olusturma) {
             olusturId_.clear();
+            // The name typed is the register now open: no longer input to lose.
+            acilanAd_ = olusturAdi_;
+        }
     } else {
         const KafeHata h = KafeHata::den(hata);
         belirsiz = h.belirsiz();
@@ -457,12 +468,20 @@ QCoro::Task<bool> kafeKasaAyarPenceresiAc(QWidget *baglam, Kapsayici &oturum) {
     QWidget *pencere = icerik->cerceve();
     icerik->yukle();
     QPointer<KafeKasaAyarPenceresi> ic(icerik);
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [ic] {
-        return !ic || ic->kapatilabilir();
-    };
-    co_await dpxDiyalogAc(baglam, pencere, ayar);
+    // The cafe kit's frame stays (its tinted heading and touch-sized footer); it opens as an editor:
+    // Esc, × and "Kapat" ask about a typed name or a register picked and not used, Ctrl+S uses
+    // the picked one, and nothing closes it while a save runs.
+    FormKutusuAyari ayar{.kirli = [ic] { return ic && ic->kirli(); },
+                         .kaydet =
+                             [ic] {
+                                 if (ic && ic->seciliId())
+                                     ic->sec();
+                             },
+                         .mesgul =
+                             [ic] {
+                                 return ic && !ic->kapatilabilir();
+                             }};
+    co_await formKutusuAc(baglam, pencere, std::move(ayar));
     co_return *kaydedildi;
 }
 

@@ -56,8 +56,10 @@ public:
     // The frame with its buttons, for dpxDiyalogAc.
     QWidget *cerceve();
     bool kapatilabilir() const { return !kaydediliyor_; }
-    // Closes with the saved flag, unless a save runs.
+    // Closes with the saved flag, unless a save runs; asks first while kirli.
     void kapat();
+    // A new register's name typed and not opened, or another register picked and not used.
+    bool kirli() const;
 
     QCoro::Task<> yukle();
     // A tap on a register row: selects it, saving nothing.
@@ -89,6 +91,8 @@ private:
     // an unclear answer cannot open a second register.
     QString olusturId_;
     QString olusturAdi_;
+    // The name of the register opened here last: a field still holding it is no unsaved input.
+    QString acilanAd_;
 
     QVBoxLayout *durumYeri_;
     QWidget *icerik_;

@@ -16,6 +16,8 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/cari_kaynagi.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
@@ -182,6 +184,12 @@ KafeOdemePenceresi::KafeOdemePenceresi(Ortam ortam, KafeAdisyon adisyon,
     if (akis_->asama() == KafeAkisAsamasi::belirsiz && buAkis())
         buradaGonderildi_ = true;
     sonAsama_ = akis_->asama();
+    acilisSatirlari_ = form_.satirlar();
+    acilisAlinan_ = form_.alinan();
+    // The cafe's payment frame stays (its keypad and method cards sized to the window); its own
+    // way out, which Esc, × and "Vazgeç" take, asks about amounts typed before it drops them.
+    bekci_ = formPenceresiBekcisi(this,
+                                  [ben = QPointer<KafeOdemePenceresi>(this)] { return ben && ben->kirli(); });
     ciz();
     if (akis_->asama() == KafeAkisAsamasi::belirsiz && !buAkis() && pos_)
         QTimer::singleShot(0, this, [ben = QPointer<KafeOdemePenceresi>(this)] {
@@ -289,7 +297,24 @@ void KafeOdemePenceresi::bitir(std::optional<KafeKapatSonucu> sonuc) {
     dpxDiyalogKapat(this);
 }
 
+bool KafeOdemePenceresi::kirli() const {
+    return !bitti_ && gorunum() == KafeOdemeGorunumu::form &&
+           (form_.satirlar() != acilisSatirlari_ || form_.alinan() != acilisAlinan_);
+}
+
 void KafeOdemePenceresi::kapat() {
+    if (bitti_ || (akis_ && akis_->asama() == KafeAkisAsamasi::gonderiliyor))
+        return;
+    const QPointer<KafeOdemePenceresi> ben(this);
+    if (bekci_ && !bekci_->kapatmaIzni([ben] {
+            if (ben)
+                ben->kapanisiBitir();
+        }))
+        return;
+    kapanisiBitir();
+}
+
+void KafeOdemePenceresi::kapanisiBitir() {
     if (bitti_)
         return;
     if (!akis_) {

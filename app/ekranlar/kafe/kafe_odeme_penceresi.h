@@ -30,6 +30,7 @@ namespace tarvix {
 class Kapsayici;
 class KafeIstemci;
 class KafePosDenetleyici;
+class FormBekcisi;
 class KfGirdi;
 template <class T> class KafeYazmaAkisi;
 using KafeOdemeAkisi = KafeYazmaAkisi<KafeKapatSonucu>;
@@ -90,8 +91,10 @@ public:
     // Any change of the form's input; redraws. Typing keeps the fields in place.
     void formIslem(const std::function<void(KafeOdemeFormu &)> &islem, bool yaziyla = false);
     QCoro::Task<> gonder();
-    // Cancel, "Kapat" and "Tamam": ignored while sending.
+    // Cancel, "Kapat" and "Tamam": ignored while sending; asks first while kirli.
     void kapat();
+    // The form's lines or the cash received changed since the window opened, not sent.
+    bool kirli() const;
     QCoro::Task<> yenidenOku();
     QCoro::Task<> cariSec(int satir);
     QCoro::Task<> kasaAyarla();
@@ -128,6 +131,7 @@ private:
     QWidget *sonucCiz();
     QWidget *belirsizCiz();
     QWidget *digerCiz();
+    void kapanisiBitir();
     void bitir(std::optional<KafeKapatSonucu> sonuc);
     bool buAkis() const;
     bool kilitli() const;
@@ -141,6 +145,9 @@ private:
     QPointer<KafePosDenetleyici> pos_;
     KafeAdisyon adisyon_;
     KafeOdemeFormu form_;
+    QList<KafeOdemeSatiri> acilisSatirlari_;
+    QString acilisAlinan_;
+    QPointer<FormBekcisi> bekci_;
     std::optional<QString> bilgi_;
     bool buradaGonderildi_ = false;
     bool onayliyor_ = false;

@@ -9,7 +9,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/kit/dpx_diyalog.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -178,8 +179,9 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
     bd->addLayout(sutun, 1);
     auto *kapat =
         new KfIkonDugme({.simge = pos::kKapat, .ipucu = QStringLiteral("Vazgeç (Esc)"), .eylem = [ben] {
+                             // As Esc: a typed note is asked about first.
                              if (ben)
-                                 ben->kapat();
+                                 formKutusuKapatIste(ben);
                          }});
     kapat->setObjectName(QStringLiteral("kafe-urun-secim-kapat"));
     bd->addWidget(kapat, 0, Qt::AlignTop);
@@ -423,7 +425,13 @@ QCoro::Task<std::optional<KafeUrunSecimi>> kafeUrunSecimiAc(QWidget *baglam, Kaf
         cerceve->setMaximumHeight(baglam->window()->height() - 48);
         icerik->yuksekligiSinirla(baglam->window()->height() - 56);
     }
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, cerceve);
+    // The cafe's white card stays (the touch window's look); it opens as an editor: Esc and the ×
+    // ask about a kitchen note typed before they drop it.
+    const QPointer<KafeUrunPenceresi> i(icerik);
+    FormKutusuAyari ayar{.kirli = [i] {
+        return i && !i->not_().isEmpty();
+    }};
+    const QVariant sonuc = co_await formKutusuAc(baglam, cerceve, std::move(ayar));
     if (!sonuc.canConvert<KafeUrunSecimi>())
         co_return std::nullopt;
     co_return sonuc.value<KafeUrunSecimi>();

@@ -17,10 +17,13 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -346,10 +349,33 @@ QCoro::Task<> KafeZPenceresi::zYazdir() {
     co_await o_.fisBas(this, std::move(fis), basari);
 }
 
+bool KafeZPenceresi::kirli() const {
+    // A close sent, or one whose answer is unclear, is not input to lose: its own views say so.
+    const KafeAkisAsamasi a = o_.akislar.akis().asama();
+    if (a != KafeAkisAsamasi::bos && a != KafeAkisAsamasi::hata)
+        return false;
+    if (!sayilanMetni_.isEmpty() || !notMetni_.isEmpty())
+        return true;
+    for (int n : std::as_const(sayimlar_))
+        if (n > 0)
+            return true;
+    return false;
+}
+
 void KafeZPenceresi::pencereyiKapat() {
-    KafeZAkisi &akis = o_.akislar.akis();
-    if (akis.asama() == KafeAkisAsamasi::gonderiliyor)
+    if (gonderiliyor())
         return;
+    const QPointer<KafeZPenceresi> ben(this);
+    if (bekci_ && !bekci_->kapatmaIzni([ben] {
+            if (ben && !ben->gonderiliyor())
+                ben->kapanisiBitir();
+        }))
+        return;
+    kapanisiBitir();
+}
+
+void KafeZPenceresi::kapanisiBitir() {
+    KafeZAkisi &akis = o_.akislar.akis();
     if (akis.asama() == KafeAkisAsamasi::basarili || akis.asama() == KafeAkisAsamasi::hata)
         akis.sifirla();
     dpxDiyalogKapat(this);
@@ -601,7 +627,16 @@ QWidget *KafeZPenceresi::sayimSutunu() {
                                  .degisti = kfBagli(ben, &KafeZPenceresi::sayilanYaz),
                                  .sonEk = QStringLiteral("₺")});
     sayilan->setObjectName(QStringLiteral("kafe-z-sayilan"));
-    h->addWidget(new KfAlan({.baslik = QStringLiteral("Sayılan nakit"), .alan = sayilan}), 1);
+    auto *sayilanSutunu = new QWidget;
+    auto *ss = dpxDikeyDuzen(sayilanSutunu, 4);
+    ss->addWidget(new KfAlan({.baslik = QStringLiteral("Sayılan nakit"), .alan = sayilan}));
+    // The reader's line: what the count is read as, or why it is refused.
+    if (sayilan->satirAlani()) {
+        auto *okunan = new DpxSayiSatiri(sayilan->satirAlani(), ksSayiKurali());
+        okunan->setObjectName(QStringLiteral("kafe-z-sayilan-satiri"));
+        ss->addWidget(okunan);
+    }
+    h->addWidget(sayilanSutunu, 1);
     auto *fark = new QWidget;
     farkYeri_ = dpxDikeyDuzen(fark);
     farkYeri_->addWidget(kafeFarkKutusu(farkTahmini()));
@@ -777,6 +812,9 @@ QWidget *KafeZPenceresi::cerceve() {
                                    .enGenis = 1080,
                                    .basEylemleri = {bas, x}});
     pencere->setObjectName(QStringLiteral("kafe-z-penceresi"));
+    // The cafe kit's frame stays (its tinted heading, tabs and touch-sized controls); its own way
+    // out, which Esc and × take, asks about a count or note typed before it drops them.
+    bekci_ = formPenceresiBekcisi(pencere, [ben] { return ben && ben->kirli(); });
     pencere->setMaximumHeight(760);
     setMinimumHeight(460);
     kur();

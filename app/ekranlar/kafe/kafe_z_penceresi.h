@@ -28,6 +28,7 @@ namespace tarvix {
 class Kapsayici;
 class KafeZAkisiKaynagi;
 class KafeZGecmisi;
+class FormBekcisi;
 class KfGirdi;
 class KafeBanknotSayimi;
 
@@ -97,10 +98,14 @@ public:
     QCoro::Task<> kasaAyarla();
     QCoro::Task<> xYazdir();
     QCoro::Task<> zYazdir();
-    // Ignored while sending; a finished or refused close is reset; then the window goes.
+    // Ignored while sending; asks first while kirli; a finished or refused close is reset; then
+    // the window goes.
     void pencereyiKapat();
+    // A count, a counted amount or a note typed and not closed with.
+    bool kirli() const;
 
 private:
+    void kapanisiBitir();
     void kapanistanSonra(const std::optional<KafeKapanisSonucu> &sonuc);
     void kur();
     void basligiKur();
@@ -139,6 +144,7 @@ private:
     QVBoxLayout *farkYeri_ = nullptr;
     QWidget *sifirla_ = nullptr;
     QWidget *kapatX_ = nullptr;
+    QPointer<FormBekcisi> bekci_;
     KafeBanknotSayimi *sayim_ = nullptr;
     QPointer<KafeZGecmisi> gecmis_;
     QMetaObject::Connection akisBaglantisi_;

@@ -3,9 +3,11 @@
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/mesaj_kutusu.h"
 
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -92,6 +95,12 @@ public:
             girdi_->alan()->selectAll();
         }
         d->addWidget(girdi_);
+        // The reader's line: what the text reads as under the mode's rule, or why it is refused.
+        satir_ = new DpxSayiSatiri(girdi_->alan(), kural(), this);
+        satir_->setObjectName(QStringLiteral("kasa-indirim-satiri"));
+        satir_->onEkAyarla(QStringLiteral("Okunan: "));
+        d->addWidget(satir_);
+        acilisMetni_ = girdi_->metin();
         ilkOdak(girdi_->alan());
 
         yaklasik_ = new QLabel(this);
@@ -116,8 +125,9 @@ public:
             satir->addWidget(kaldir);
         }
         satir->addStretch(1);
+        // As Esc: a typed discount is asked about first.
         auto *vazgec =
-            ksKutuDugmesi(QStringLiteral("Vazgeç"), QColor(), this, [this] { dpxDiyalogKapat(this); });
+            ksKutuDugmesi(QStringLiteral("Vazgeç"), QColor(), this, [this] { formKutusuKapatIste(this); });
         vazgec->setObjectName(QStringLiteral("vazgec"));
         satir->addWidget(vazgec);
         auto *uygula = ksKutuDugmesi(QStringLiteral("Uygula"), QColor::fromRgba(Tema::Palet::mavi600), this,
@@ -127,14 +137,37 @@ public:
         d->addLayout(satir);
     }
 
+    // A discount typed or changed since the box opened.
+    bool kirli() const { return girdi_->metin() != acilisMetni_; }
+
+    void uygula() {
+        const std::optional<double> t = tutar();
+        if (!t || *t < 0) {
+            // A discount above 100 % and a text that does not read: the reader says which.
+            ksHataGoster(
+                hata_,
+                ksSayiHatasi(girdi_->metin(), kural()).value_or(QStringLiteral("Geçerli bir değer girin.")));
+            return;
+        }
+        if (*t > araToplam_) {
+            ksHataGoster(hata_, QStringLiteral("İndirim ara toplamdan (") + ksPara(araToplam_) +
+                                    QStringLiteral(") büyük olamaz."));
+            return;
+        }
+        dpxDiyalogKapat(this, *t);
+    }
+
 private:
+    DpxSayiKurali kural() const {
+        return yuzde_ ? ksSayiKurali(2, QStringLiteral("%"), 100) : ksSayiKurali();
+    }
+
     // The amount the text stands for; none when it does not read. Empty means 0.
     std::optional<double> tutar() const {
         const QString metin = girdi_->metin().trimmed();
         if (metin.isEmpty())
             return 0.0;
-        const std::optional<double> deger =
-            ksSayiOku(metin, yuzde_ ? ksSayiKurali(2, QStringLiteral("%"), 100) : ksSayiKurali());
+        const std::optional<double> deger = ksSayiOku(metin, kural());
         if (!deger)
             return std::nullopt;
         const double t = yuzde_ ? araToplam_ * *deger / 100 : *deger;
@@ -144,6 +177,7 @@ private:
     void kipAyarla(bool yuzde) {
         yuzde_ = yuzde;
         ek_->setText(yuzde ? QStringLiteral("%") : QStringLiteral("₺"));
+        satir_->kuralAyarla(kural());
         ksHataGoster(hata_, {});
         yaklasikGuncelle();
     }
@@ -155,28 +189,12 @@ private:
         yaklasik_->setVisible(goster);
     }
 
-    void uygula() {
-        const std::optional<double> t = tutar();
-        if (!t || *t < 0) {
-            // A discount above 100 % and a text that does not read: the reader says which.
-            const DpxSayiKurali kural = yuzde_ ? ksSayiKurali(2, QStringLiteral("%"), 100) : ksSayiKurali();
-            ksHataGoster(
-                hata_,
-                ksSayiHatasi(girdi_->metin(), kural).value_or(QStringLiteral("Geçerli bir değer girin.")));
-            return;
-        }
-        if (*t > araToplam_) {
-            ksHataGoster(hata_, QStringLiteral("İndirim ara toplamdan (") + ksPara(araToplam_) +
-                                    QStringLiteral(") büyük olamaz."));
-            return;
-        }
-        dpxDiyalogKapat(this, *t);
-    }
-
     double araToplam_;
     bool yuzde_ = false;
     DpxMiniSecim<bool> *kip_ = nullptr;
     DpxGirdi *girdi_ = nullptr;
+    DpxSayiSatiri *satir_ = nullptr;
+    QString acilisMetni_;
     QLabel *ek_ = nullptr;
     QLabel *yaklasik_ = nullptr;
     QLabel *hata_ = nullptr;
@@ -185,7 +203,17 @@ private:
 } // namespace
 
 QCoro::Task<std::optional<double>> ksIndirimSor(QWidget *baglam, double araToplam, double mevcut) {
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, new IndirimKutusu(araToplam, mevcut));
+    // The till's own box keeps its look; it opens as an editor: Esc and "Vazgeç" ask about a typed
+    // discount, Ctrl+S applies it.
+    auto *kutu = new IndirimKutusu(araToplam, mevcut);
+    const QPointer<IndirimKutusu> k(kutu);
+    FormKutusuAyari ayar{.kirli = [k] { return k && k->kirli(); },
+                         .kaydet =
+                             [k] {
+                                 if (k)
+                                     k->uygula();
+                             }};
+    const QVariant sonuc = co_await formKutusuAc(baglam, kutu, std::move(ayar));
     if (sonuc.typeId() != QMetaType::Double)
         co_return std::nullopt;
     co_return sonuc.toDouble();

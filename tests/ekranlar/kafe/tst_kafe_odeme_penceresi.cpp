@@ -771,7 +771,10 @@ private Q_SLOTS:
         QVERIFY(p->isVisible());
         QVERIFY(p->geometry().height() > 600);
         QVERIFY(p->geometry().width() > 1000);
+        // The cash received was changed: the way out asks before it drops it.
         p->kapat();
+        QTRY_VERIFY(gorunenSoru(&ana));
+        QVERIFY(soruyaBas(&ana, "onay"));
         QVERIFY(bekle(std::move(gorev)) == std::nullopt);
     }
 };

@@ -5,6 +5,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_sayi_satiri.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 
 #include <QLabel>
@@ -538,7 +539,10 @@ void TstKsDiyaloglar::indirim() {
     tus(Qt::Key_Return);
     if (!hata.isEmpty()) {
         QCOMPARE(reddi(pencere_.get()), hata);
+        // A discount typed, though refused: Esc asks before it drops it, and goes once agreed.
         tus(Qt::Key_Escape);
+        QTRY_VERIFY(test::gorunenSoru(pencere_.get()));
+        QVERIFY(test::soruyaBas(pencere_.get(), "onay"));
         QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>());
         return;
     }

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -109,6 +110,9 @@ QWidget *alanKutusu(const QString &baslik, QLineEdit *alan, bool tl, QLabel *ipu
     if (tl)
         satir->addWidget(etiket(QStringLiteral("₺"), kGri, 11, true, k));
     dizi->addLayout(satir);
+    // An amount's reader line: what the typed text is read as, or why it is refused.
+    if (tl)
+        dizi->addWidget(new DpxSayiSatiri(alan, ksSayiKurali(), k));
     if (ipucu) {
         ipucu->setParent(k);
         dizi->addWidget(ipucu);
@@ -173,6 +177,13 @@ KasaGunSonuGorunumu::~KasaGunSonuGorunumu() {
     disconnect(denetleyici_, nullptr, this, nullptr);
     delete denetleyici_;
     denetleyici_ = nullptr;
+}
+
+bool KasaGunSonuGorunumu::girdiVar() const {
+    for (const QLineEdit *e : {sayilan_, birakilan_, acilis_, not_})
+        if (e && !e->text().isEmpty())
+            return true;
+    return false;
 }
 
 KasaGunSonuGorunumu::Kip KasaGunSonuGorunumu::kip() const {

@@ -31,6 +31,8 @@ public:
     // What the view shows as a whole.
     enum class Kip { yetkiYok, bekliyor, hata, sayfa };
     Kip kip() const;
+    // A count or note typed and not sent yet (the fields are emptied once the day is closed).
+    bool girdiVar() const;
 
 private:
     void kur();
