@@ -41,9 +41,11 @@ KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
     aramaBeklemesiAyarla(kAramaGecikmesi);
 }
 
-void KasaUrunYonetimiDenetleyici::aramaUygula(const QString &) {
-    sayfaNo_ = 1;
-    yukle();
+void KasaUrunYonetimiDenetleyici::aramaUygula(const QString &metin) {
+    KasaYonetimSorgusu s = sorgu();
+    s.arama = metin;
+    s.sayfa = 1;
+    sorguyuOku(std::move(s));
 }
 
 KasaUrunYonetimiDenetleyici::~KasaUrunYonetimiDenetleyici() = default;
@@ -57,10 +59,16 @@ bool KasaUrunYonetimiDenetleyici::hepsiSecili() const {
     return true;
 }
 
-QCoro::Task<> KasaUrunYonetimiDenetleyici::yukle() {
+QCoro::Task<> KasaUrunYonetimiDenetleyici::listeyiOku() {
     hata_.reset();
     // The page shown stays until the answer replaces it.
-    return oku({.arama = arama_, .durum = durum_, .sayfa = sayfaNo_, .adet = kSayfaBoyutu}, true);
+    return oku(sorgu(), true);
+}
+
+void KasaUrunYonetimiDenetleyici::sorguyuOku(KasaYonetimSorgusu s) {
+    hata_.reset();
+    QCoro::Task<> t = oku(std::move(s), true);
+    Q_UNUSED(t)
 }
 
 void KasaUrunYonetimiDenetleyici::ilkSayfaGeldi() {
@@ -74,21 +82,17 @@ void KasaUrunYonetimiDenetleyici::yuklenemedi(std::exception_ptr hata, bool, boo
     hata_ = KsHata::den(hata);
 }
 
-void KasaUrunYonetimiDenetleyici::aramaDegisti(QString metin) {
-    arama_ = std::move(metin);
-    SayfaliListeTemeli::aramaDegisti(arama_);
-}
-
 void KasaUrunYonetimiDenetleyici::durumSec(QString anahtar) {
-    durum_ = std::move(anahtar);
-    sayfaNo_ = 1;
-    Q_EMIT degisti();
-    yukle();
+    KasaYonetimSorgusu s = sorgu();
+    s.durum = std::move(anahtar);
+    s.sayfa = 1;
+    sorguyuOku(std::move(s));
 }
 
 void KasaUrunYonetimiDenetleyici::sayfaGit(qint64 sayfa) {
-    sayfaNo_ = std::max<qint64>(1, sayfa);
-    yukle();
+    KasaYonetimSorgusu s = sorgu();
+    s.sayfa = std::max<qint64>(1, sayfa);
+    sorguyuOku(std::move(s));
 }
 
 void KasaUrunYonetimiDenetleyici::onceki() {
@@ -201,7 +205,7 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::satisaAcIsi(QList<qint64> idler, bool
     if (sorular_.bildirim)
         sorular_.bildirim(b.mesaj, b.alt, b.hata);
     secim_.clear();
-    yukle();
+    listeyiOku();
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::favori(KasaYonetimUrun urun) {
@@ -217,7 +221,7 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::favoriIsi(KasaYonetimUrun urun) {
     Json alanlar{{"is_favori", urun.isFavori ? 0 : 1}};
     co_await istemci_.urunAlanKaydet(urun.stokKartId, std::move(alanlar));
     if (ben)
-        yukle();
+        listeyiOku();
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::mesgulIsle(QList<qint64> idler, QString hataBasligi, Is is) {
@@ -246,7 +250,7 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::duzenle(KasaYonetimUrun urun, QString
         co_return;
     const bool kaydedildi = co_await sorular_.duzenle(std::move(urun), std::move(aciklama), sonraAc);
     if (ben && kaydedildi)
-        yukle();
+        listeyiOku();
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::hizliUrun() {
@@ -258,7 +262,7 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::hizliUrun() {
         co_return;
     if (sorular_.bildirim)
         sorular_.bildirim(QStringLiteral("Ürün oluşturuldu ve satışa açıldı"), QString(), false);
-    yukle();
+    listeyiOku();
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::hizliAyar() {
