@@ -33,11 +33,19 @@ QCoro::Task<> hareketPenceresiAc(QWidget *baglam) {
     co_await formPenceresiAc(baglam, p);
 }
 KOD
+# The list base's own headers: the accessors a list must not hide are read from them.
+mkdir -p "$kok/app/ekranlar/ortak"
+cp "$(dirname "$betik")"/../app/ekranlar/ortak/sayfali_liste*.h "$kok/app/ekranlar/ortak/"
+# A list on the base: its own rows' view, an override of a virtual, a page size and a name of the
+# other mode's accessors (the numbered mode has no nesil) are its own.
 yaz app/ekranlar/depo/liste_denetleyici.h <<'KOD'
 class UrunListesi : public SayfaliListe<UrunSorgusu, UrunSayfasi> {
-    bool yukleniyor() const;
+public:
+    void tazele() override;
+    int nesil() const;
     QList<Urun> satirlar;
-    int sayfa = 1;
+    int sayfaBoyutu = 50;
+    QString seciliDepoAdi_;
 };
 KOD
 yaz app/ekranlar/cari/ayar_sayfasi.cpp <<'KOD'
@@ -170,6 +178,18 @@ kendi sayfalı liste|app/ekranlar/cari/liste_denetleyici.h=class CariListeDenetl
 optional sayfalı liste|app/ekranlar/geliver/gl_liste.h=class GlListe : public QObject {\n    bool yukleniyor_ = false;\n    int nesil_ = 0;\n    std::optional<GlSayfasi> sayfa_;\n};|1|app/ekranlar/geliver/gl_liste.h:1: liste:GlListe
 kayıt türlü liste|app/ekranlar/kasa/gecmis_liste.h=struct KsGecmisSayfasi {\n    QList<KsFis> fisler;\n    int toplamKayit = 0;\n};\nclass KsGecmisListesi : public QObject {\n    bool yukleniyor_ = false;\n    int yuklemeNo_ = 0;\n    std::optional<KsGecmisSayfasi> sayfa_;\n};|1|app/ekranlar/kasa/gecmis_liste.h:5: liste:KsGecmisListesi
 tabanında bayraklı liste|app/ekranlar/pazaryeri/kanal_liste.h=class PzKanalTemeli : public QWidget {\nprotected:\n    bool yukleniyor_ = false;\n};\nclass PzKanalListesi : public PzKanalTemeli {\n    int istekNo_ = 0;\n    Json sayfa_;\n};|1|app/ekranlar/pazaryeri/kanal_liste.h:5: liste:PzKanalListesi
+# A list on the base that keeps the base's state beside it: a page, a search text or pause, a selected row, or an accessor declared again (read from the base's headers, by the mode it names; a name of the base's signals is no accessor), in itself or in a base of the program under the list base.
+kendi sayfası|app/ekranlar/depo/sayfa_listesi.h=class DepoSayfaListesi : public SayfaliListe<DepoSorgusu, DepoSayfasi> {\n    QList<Depo> satirlar;\n    int mevcutSayfa_ = 1;\n};|1|app/ekranlar/depo/sayfa_listesi.h:3: liste:DepoSayfaListesi:mevcutSayfa_
+kendi araması|app/ekranlar/depo/arama_listesi.h=class DepoAramaListesi : public SayfaliListe<DepoSorgusu, DepoSayfasi> {\n    QString aramaMetni_;\n    QTimer *aramaZamanlayici_ = nullptr;\n};|1|app/ekranlar/depo/arama_listesi.h:2: liste:DepoAramaListesi:aramaMetni_|
+kendi araması zamanlayıcısı|app/ekranlar/depo/arama_listesi.h=class DepoAramaListesi : public SayfaliListe<DepoSorgusu, DepoSayfasi> {\n    QTimer aramaBeklemesi_;\n};|1|app/ekranlar/depo/arama_listesi.h:2: liste:DepoAramaListesi:aramaBeklemesi_
+kendi seçimi|app/ekranlar/depo/secim_listesi.h=class DepoSecimListesi : public SayfaliListe<DepoSorgusu, DepoSayfasi, SayfaliListeModu::tumu> {\n    std::optional<qint64> seciliId_;\n};|1|app/ekranlar/depo/secim_listesi.h:2: liste:DepoSecimListesi:seciliId_
+gizlenen erişim|app/ekranlar/depo/gizli_liste.h=class DepoGizliListe : public SayfaliListe<DepoSorgusu, DepoSayfasi> {\npublic:\n    bool yukleniyor() const { return yukleniyor_; }\n};|1|app/ekranlar/depo/gizli_liste.h:3: liste:DepoGizliListe:yukleniyor()
+öbür kipin erişimi|app/ekranlar/depo/tum_liste.h=class DepoTumListe : public SayfaliListe<DepoSorgusu, DepoSayfasi, SayfaliListeModu::tumu> {\npublic:\n    int nesil() const;\n    void sec(qint64 id);\n};|1|app/ekranlar/depo/tum_liste.h:3: liste:DepoTumListe:nesil()
+tabanın altındaki taban|app/ekranlar/finans/fin_liste.h=template <class S, class P> class FinListe : public SayfaliListe<S, P> {\nprotected:\n    int sayfaNo_ = 1;\n};\nclass CsListesi : public FinListe<CsSorgusu, CsSayfasi> {\n};|1|app/ekranlar/finans/fin_liste.h:3: liste:CsListesi:sayfaNo_
+tabandan okunan erişim|app/ekranlar/ortak/sayfali_liste.h=class SayfaliListeTemeli : public QObject {\npublic:\n    bool yeniErisim() const;\n    virtual void yenile();\n};\ntemplate <class S, class P> class SayfaliListe : public SayfaliListeTemeli {\n};\n && app/ekranlar/depo/yeni_liste.h=class DepoYeniListe : public SayfaliListe<A, B> {\npublic:\n    bool yeniErisim() const;\n    void yenile() override;\n};|1|app/ekranlar/depo/yeni_liste.h:3: liste:DepoYeniListe:yeniErisim()|liste:DepoYeniListe:yenile()
+tabanın sinyali|app/ekranlar/ortak/sayfali_liste.h=class SayfaliListeTemeli : public QObject {\npublic:\n    bool mesgul() const;\nQ_SIGNALS:\n    void degisti();\n    void seciliDegisti();\n};\ntemplate <class S, class P> class SayfaliListe : public SayfaliListeTemeli {\n};\n && app/ekranlar/depo/kirli_liste.h=class DepoKirliListe : public SayfaliListe<A, B> {\npublic:\n    bool degisti() const;\n    bool seciliDegisti() const;\n};|0||
+# The same list clean: the base's page, search and selection, its virtuals overridden.
+tabanda duran liste|app/ekranlar/depo/temiz_liste.h=class DepoTemizListe : public SayfaliListe<DepoSorgusu, DepoSayfasi> {\npublic:\n    void tazele() override;\nprotected:\n    DpxSayfaHesabi hesapla(const DepoSayfasi &p) const override;\n    void sayfaGeldi() override;\nprivate:\n    QHash<qint64, QString> adlar_;\n};|0||
 SATIRLAR
 
 # A window subclassed in a header, its fields and primary in the source file: reported in the header.

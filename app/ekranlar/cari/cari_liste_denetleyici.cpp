@@ -27,7 +27,7 @@ YerelAyar &ayarlar(Kapsayici &kapsayici) {
 
 CariListeDenetleyici::CariListeDenetleyici(Kapsayici &kapsayici, CariSorgusu baslangic, QObject *ust)
     : SayfaliListe(cariListeProvider(kapsayici), std::move(baslangic), ust), kapsayici_(kapsayici),
-      ara_(sorgu().q), ekFiltre_(sorgu().ekFiltreSayisi() > 0), secimSorgusu_(sorgu()) {
+      ekFiltre_(sorgu().ekFiltreSayisi() > 0), secimSorgusu_(sorgu()) {
     for (const QString &k : cariGizliKolonlar(ayarlar(kapsayici_)))
         gizli_.insert(k);
     aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
@@ -105,19 +105,8 @@ void CariListeDenetleyici::sonSayfayaAtla() {
     });
 }
 
-void CariListeDenetleyici::aramaDegisti(const QString &metin) {
-    ara_ = metin;
-    SayfaliListeTemeli::aramaDegisti(metin);
-}
-
-void CariListeDenetleyici::aramayiHemenUygula(const QString &metin) {
-    ara_ = metin;
-    filtrele(sorgu().kopya({.q = ara_.trimmed()}));
-}
-
 void CariListeDenetleyici::temizle() {
-    ara_.clear();
-    Q_EMIT aramaMetniDegisti(ara_);
+    Q_EMIT aramaMetniDegisti(QString());
     filtrele(CariSorgusu{});
 }
 

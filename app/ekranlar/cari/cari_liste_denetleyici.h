@@ -34,8 +34,6 @@ public:
     ~CariListeDenetleyici() override;
 
     Kapsayici &kapsayici() const { return kapsayici_; }
-    // The search field's text as the user left it (the query takes it after the pause).
-    const QString &aramaMetni() const { return ara_; }
     bool ekFiltreAcik() const { return ekFiltre_; }
     void ekFiltreDegistir();
 
@@ -50,10 +48,8 @@ public:
     qint64 mesgulSatir() const { return mesgul_; }
     bool kaydediliyor() const { return kaydediliyor_; }
 
-    // Restarts the search pause; when it runs out the trimmed text becomes the query's search.
-    void aramaDegisti(const QString &metin);
-    // Enter: the search applies at once.
-    void aramayiHemenUygula(const QString &metin);
+    // The search field's text goes through the base's pause (aramaDegisti; Enter:
+    // aramayiHemenUygula).
     // Back to the default query, the search field emptied.
     void temizle();
     // Every account read again (the summary too).
@@ -98,7 +94,6 @@ private:
     QList<qint64> seciliIdler() const;
 
     Kapsayici &kapsayici_;
-    QString ara_;
     bool ekFiltre_ = false;
     CariOzetSaglayici::Izleme ozet_;
     CariSorgusu secimSorgusu_; // the query the selection was made on

@@ -82,13 +82,18 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     g->addWidget(p_->kartlar);
     p_->filtre = new CariFiltrePaneli({.ekFiltreDegistir = [d] { d->ekFiltreDegistir(); },
                                        .aramaDegisti = [d](const QString &m) { d->aramaDegisti(m); },
-                                       .aramayiUygula = [d](const QString &m) { d->aramayiHemenUygula(m); },
+                                       .aramayiUygula =
+                                           [d](const QString &m) {
+                                               // Enter: the text typed goes at once.
+                                               d->aramaDegisti(m);
+                                               d->aramayiHemenUygula();
+                                           },
                                        .uygula = [d](const CariSorgusu &q) { d->filtrele(q); },
                                        .temizle =
                                            [d] {
                                                d->temizle();
                                            }},
-                                      d->aramaMetni());
+                                      d->sorgu().q);
     ara_ = p_->filtre->arama();
     g->addWidget(new DpxKart(p_->filtre));
 

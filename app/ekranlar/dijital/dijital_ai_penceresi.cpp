@@ -403,7 +403,7 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
     new QVBoxLayout(urunKarti_);
     urunKarti_->layout()->setContentsMargins(0, 0, 0, 0);
     ud->addWidget(urunKarti_);
-    arama_ = new DpxGirdi({.metin = s->aramaMetni,
+    arama_ = new DpxGirdi({.metin = s->sorgu(),
                            .ipucu = QStringLiteral("Ürün adı, kodu ya da barkodu ile ara"),
                            .degisti = [ben](const QString &m) {
                                if (ben)

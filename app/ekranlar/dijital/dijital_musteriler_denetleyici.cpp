@@ -57,7 +57,8 @@ bool DijitalMusterilerDenetleyici::dahaVarMi(const DjMusteriSayfasi &p) const {
 }
 
 void DijitalMusterilerDenetleyici::ekle(DjMusteriSayfasi &gosterilen, DjMusteriSayfasi &&yeni) const {
-    ++sayfa_;
+    // The rows shown are one more page long, whatever number the server gave the new one.
+    ++gosterilen.sayfa;
     sonBos_ = yeni.satirlar.isEmpty();
     QSet<qint64> olan;
     for (const DjMusteriSatiri &s : gosterilen.satirlar)
@@ -72,7 +73,6 @@ void DijitalMusterilerDenetleyici::ekle(DjMusteriSayfasi &gosterilen, DjMusteriS
 }
 
 void DijitalMusterilerDenetleyici::ilkSayfaGeldi() {
-    sayfa_ = 1;
     sonBos_ = sonSayfa()->satirlar.isEmpty();
     if (sonSayfa()->ozet.var)
         ozet_ = sonSayfa()->ozet;

@@ -55,7 +55,8 @@ public:
     QList<DjMusteriSatiri> gosterilenler() const;
     qsizetype yuklenenSayisi() const { return sonSayfa() ? sonSayfa()->satirlar.size() : 0; }
     qint64 toplam() const { return sonSayfa() ? sonSayfa()->toplam : 0; }
-    int sayfa() const { return sayfa_; }
+    // The pages joined so far (the rows' page, as the base keeps it).
+    int sayfa() const { return sonSayfa() ? int(sonSayfa()->sayfa) : 1; }
     const std::optional<DjMusteriOzet> &sunucuOzeti() const { return ozet_; }
     // Counted only over the whole unfiltered, unsearched list once it is all on hand.
     std::optional<DjMusteriTutanak> yerelOzet() const;
@@ -71,15 +72,13 @@ protected:
     DjMusteriSorgusu aramayla(const DjMusteriSorgusu &s, const QString &metin) const override;
     qsizetype satirSayisi(const DjMusteriSayfasi &p) const override { return p.satirlar.size(); }
     QList<qint64> kimlikler(const DjMusteriSayfasi &p) const override;
-    int sayfaNo(const DjMusteriSayfasi &) const override { return sayfa_; }
     bool dahaVarMi(const DjMusteriSayfasi &p) const override;
     void ekle(DjMusteriSayfasi &gosterilen, DjMusteriSayfasi &&yeni) const override;
     void ilkSayfaGeldi() override;
 
 private:
-    // The page count and whether the newest page came empty follow every page, next ones too;
-    // ekle is the frame's const hook for a joined page.
-    mutable int sayfa_ = 1;
+    // Whether the newest page came empty follows every page, next ones too; ekle is the frame's
+    // const hook for a joined page.
     mutable bool sonBos_ = false;
     std::optional<DjMusteriOzet> ozet_;
 };

@@ -308,7 +308,7 @@ void DjAiPencereDurumu::markaSec(qint64 id) {
     if (marka != 0)
         urun.reset();
     else if (!urunListesi && !urunYukleniyor)
-        urunleriGetir(aramaMetni, true);
+        urunleriGetir(sorgu(), true); // the search last sent
     Q_EMIT degisti();
 }
 
@@ -337,7 +337,6 @@ void DjAiPencereDurumu::konuAyarla(const QString &metin) {
 }
 
 void DjAiPencereDurumu::urunleriGetir(const QString &metin, bool hemen) {
-    aramaMetni = metin;
     aramayiDurdur();
     const QString t = metin.trimmed();
     if (t.size() == 1 || kapandi_)

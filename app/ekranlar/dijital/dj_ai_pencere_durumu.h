@@ -79,7 +79,6 @@ public:
     std::optional<QList<DjUrun>> urunListesi; // none: never loaded
     bool urunYukleniyor = false;
     std::optional<QString> urunHatasi;
-    QString aramaMetni;
     int aramaSayaci = 0; // product searches sent
     // The run and its result.
     DjAiAsama asama = DjAiAsama::form;

@@ -98,7 +98,7 @@ SsyDenetleyici::SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObj
 
 SsyDenetleyici::~SsyDenetleyici() = default;
 
-std::exception_ptr SsyDenetleyici::hata() const {
+std::exception_ptr SsyDenetleyici::sonHata() const {
     const std::exception_ptr h = SayfaliListe::hata();
     return h ? h : yenilemeHatasi();
 }
@@ -238,7 +238,7 @@ QList<const SsyDepoUrunu *> SsyDenetleyici::sayfaSatirlari() const {
     return l;
 }
 
-bool SsyDenetleyici::mesgul(qint64 depoUrunId, qint64 pazaryeriId) const {
+bool SsyDenetleyici::hucreMesgul(qint64 depoUrunId, qint64 pazaryeriId) const {
     return mesguller_->mesgul(SsyDurum::hucreAnahtari(depoUrunId, pazaryeriId));
 }
 

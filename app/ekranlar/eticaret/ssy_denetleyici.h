@@ -80,7 +80,7 @@ public:
     // The read.
     const std::optional<SsyDurum> &durum() const { return sonSayfa(); }
     // The failure of the last load (kept while a retry is pending), the state shown or not.
-    std::exception_ptr hata() const;
+    std::exception_ptr sonHata() const;
     void yenile() { tazele(); }
 
     // Whether a send window is there to open ("Gönder & Eşle").
@@ -108,7 +108,7 @@ public:
     QList<const SsyDepoUrunu *> sayfaSatirlari() const;
 
     // Flow state.
-    bool mesgul(qint64 depoUrunId, qint64 pazaryeriId) const;
+    bool hucreMesgul(qint64 depoUrunId, qint64 pazaryeriId) const;
     bool uyguluyor() const { return uyguluyor_; }
     bool senkronluyor() const { return senkronluyor_; }
     const std::optional<SsySenkronRaporu> &rapor() const { return rapor_; }

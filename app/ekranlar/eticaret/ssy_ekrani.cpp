@@ -305,9 +305,9 @@ void SsyEkrani::ciz() {
     if (!durumVar)
         bekleme_->setVisible(d_->yukleniyor());
     // No state yet and the read failed: the error card with a retry.
-    const bool hataKarti = !durumVar && !d_->yukleniyor() && d_->hata();
+    const bool hataKarti = !durumVar && !d_->yukleniyor() && d_->sonHata();
     if (hataKarti != hataGorundu_ || hataKarti) {
-        etHataKartiKoy(hataKarti_, hataKarti ? d_->hata() : nullptr, QStringLiteral("ssyTekrarDene"),
+        etHataKartiKoy(hataKarti_, hataKarti ? d_->sonHata() : nullptr, QStringLiteral("ssyTekrarDene"),
                        [this] { d_->yenile(); });
         hataGorundu_ = hataKarti;
     }
@@ -406,7 +406,7 @@ void SsyEkrani::ustuKur() {
     const SsyDurum &durum = *d_->durum();
     const void *kimlik = durum.kimlik();
     const void *rapor = d_->rapor() ? static_cast<const void *>(&*d_->rapor()) : nullptr;
-    const bool hataBandi = !d_->yukleniyor() && d_->hata();
+    const bool hataBandi = !d_->yukleniyor() && d_->sonHata();
     belirsizBandiniKur();
     const int acik = int(d_->acikYazmalar().size());
     if (kimlik == ustKimligi_ && rapor == raporKimligi_ && acik == acikYazmaSayisi_ &&
@@ -432,8 +432,8 @@ void SsyEkrani::ustuKur() {
     }
     int sira = 0;
     if (hataBandi)
-        l->insertWidget(sira++,
-                        ssyBant(s("Güncel durum alınamadı: ") + etHataMetni(d_->hata()), DpxRenk::kirmizi));
+        l->insertWidget(
+            sira++, ssyBant(s("Güncel durum alınamadı: ") + etHataMetni(d_->sonHata()), DpxRenk::kirmizi));
     if (!ayniAlarmlar) {
         alarmKutulari_ = ssyAlarmlar(durum.alarmlar());
         gosterilenAlarmlar_ = durum.alarmlar();
@@ -586,7 +586,7 @@ void SsyEkrani::matrisiKur() {
     for (const SsyDepoUrunu *u : satirlar) {
         MatrisGirdisi::Satir satir{.urun = *u};
         for (const SsyPazaryeri &p : sutunlar) {
-            MatrisGirdisi::Hucre h{.mesgul = d_->mesgul(u->id, p.id)};
+            MatrisGirdisi::Hucre h{.mesgul = d_->hucreMesgul(u->id, p.id)};
             if (const QList<SsyEsleme> liste = durum.hucre(u->id, p.id); !liste.isEmpty()) {
                 h.esleme = liste.front();
                 h.katalog = durum.katalogUrunu(*h.esleme);

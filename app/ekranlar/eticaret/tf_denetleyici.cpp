@@ -251,7 +251,7 @@ bool TopluFiyatDenetleyici::ayarHakki() const {
     return hakVar(oturum_, kTfAyarHakki);
 }
 
-void TopluFiyatDenetleyici::yukle() {
+void TopluFiyatDenetleyici::listeyiOku() {
     sorguyuOku(sorgu());
 }
 
@@ -398,7 +398,7 @@ QCoro::Task<TfGonderimSonucu> TopluFiyatDenetleyici::gonder(QList<qint64> urunle
     }
     Q_EMIT degisti();
     if (r.tur != TfGonderimSonucu::Tur::hata)
-        yukle();
+        listeyiOku();
     co_return r;
 }
 
@@ -420,7 +420,7 @@ QCoro::Task<std::optional<QString>> TopluFiyatDenetleyici::webTazele(bool zorla,
     webTazeleniyor_ = false;
     Q_EMIT degisti();
     if (sonuc && sonuc->ok && !sonuc->atlandi)
-        yukle();
+        listeyiOku();
     else if (sonuc && !sonuc->ok && !sessiz)
         hata = sonuc->mesaj.isEmpty() ? QStringLiteral("Site köprüsü yanıt vermedi.") : sonuc->mesaj;
     co_return sessiz ? std::nullopt : hata;

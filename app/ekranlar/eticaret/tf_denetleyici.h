@@ -114,7 +114,7 @@ public:
     SsYazmaAkisi *akis() const { return akis_; }
 
     // The page and the search, filter and paging that ask for one.
-    void yukle();
+    void listeyiOku();
     void aramaYazildi(const QString &metin) { aramaDegisti(metin); }
     // The search's wait is over now (the box's Enter; a test ends it by hand).
     void aramaZamaniDoldu() { aramayiHemenUygula(); }

@@ -135,7 +135,7 @@ QCoro::Task<> ayarlar(QPointer<TopluFiyatEkrani> ekran) {
         co_return;
     dpxBildirim(ekran, QStringLiteral("Kanal ayarları kaydedildi"),
                 {.alt = QStringLiteral("Kâr ve zarar sınırları yeni ayarla hesaplanıyor.")});
-    d->yukle();
+    d->listeyiOku();
 }
 
 } // namespace
@@ -247,7 +247,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     ayarDugmesi_->setObjectName(QStringLiteral("tfAyarlar"));
     yenileDugmesi_ =
         new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [this] {
-                          d_->yukle();
+                          d_->listeyiOku();
                       }});
     yenileDugmesi_->setObjectName(QStringLiteral("tfYenile"));
     dizi->addWidget(new DpxModulBaslik(modulBaslikAyari(
@@ -315,7 +315,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
         b->hide();
         dizi->addWidget(b);
     }
-    auto *bantAkisi = new SsBelirsizBandi(d_->akis(), [this] { d_->yukle(); });
+    auto *bantAkisi = new SsBelirsizBandi(d_->akis(), [this] { d_->listeyiOku(); });
     dizi->addWidget(bantAkisi);
     // The progress line keeps its height whether it shows or not: nothing below moves.
     ilerleme_ = new QLabel;
@@ -335,7 +335,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     hk->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
                                 .eylem =
                                     [this] {
-                                        d_->yukle();
+                                        d_->listeyiOku();
                                     }}),
                   0, Qt::AlignHCenter);
     gd->addWidget(hataKutusu_);
@@ -382,14 +382,14 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     dizi->addWidget(cubuk_);
     dizi->addSpacing(12);
 
-    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, [this] { d_->yukle(); });
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, [this] { d_->listeyiOku(); });
     connect(d_, &TopluFiyatDenetleyici::degisti, this, &TopluFiyatEkrani::ciz);
     connect(d_, &TopluFiyatDenetleyici::sayfaGeldi, this, [this] {
         kartlariKur();
         kaydirma_->verticalScrollBar()->setValue(0);
     });
     ciz();
-    d_->yukle();
+    d_->listeyiOku();
     setFocus();
 }
 

@@ -35,7 +35,7 @@ FatListeDenetleyici::FatListeDenetleyici(Kapsayici &oturum, FatListeSorgusu sorg
     connect(&secenekIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FatListeDenetleyici::degisti);
     // Every write elsewhere in the module, F5 and "Yenile" move the counter: the list reloads and
     // keeps the user's place.
-    connect(&fatTazelemeProvider(oturum), &FatTazeleme::degisti, this, [this] { yukle(false, true); });
+    connect(&fatTazelemeProvider(oturum), &FatTazeleme::degisti, this, [this] { sayfalariOku(false, true); });
 }
 
 FatListeDenetleyici::~FatListeDenetleyici() = default;
@@ -62,7 +62,7 @@ const std::optional<FatToplamlar> &FatListeDenetleyici::toplamlar() const {
     return sonSayfa() ? sonSayfa()->toplamlar : yok;
 }
 
-std::exception_ptr FatListeDenetleyici::yuklemeHatasi() const {
+std::exception_ptr FatListeDenetleyici::ilkSayfaHatasi() const {
     return SayfaliListe::yukleniyor() ? nullptr : SayfaliListe::yuklemeHatasi();
 }
 
@@ -94,7 +94,7 @@ std::exception_ptr FatListeDenetleyici::durumKartiHatasi() const {
     const auto &s = secenekDurumu();
     if (!s.deger && s.hata && FatHata::den(s.hata).kod() == 403)
         return s.hata;
-    if (const std::exception_ptr h = yuklemeHatasi(); h && satirlar().isEmpty())
+    if (const std::exception_ptr h = ilkSayfaHatasi(); h && satirlar().isEmpty())
         return h;
     return nullptr;
 }
@@ -122,7 +122,7 @@ void FatListeDenetleyici::onizlemeBelgesiAyarla(const FatBelge &belge) {
     onizlemeBelgesi_ = belge;
 }
 
-void FatListeDenetleyici::yukle(bool devam, bool secimiKoru) {
+void FatListeDenetleyici::sayfalariOku(bool devam, bool secimiKoru) {
     if (devam) {
         dahaYukle();
         return;
@@ -207,11 +207,11 @@ void FatListeDenetleyici::ilkSayfaGeldi() {
     }
 }
 
-void FatListeDenetleyici::filtrele(const FatListeSorgusu &sorgu) {
+void FatListeDenetleyici::sorguyaGec(const FatListeSorgusu &sorgu) {
     if (sorgu == this->sorgu())
         return;
     sorguyuKoy(sorgu);
-    yukle(false, false);
+    sayfalariOku(false, false);
 }
 
 void FatListeDenetleyici::tazele() {
@@ -230,7 +230,7 @@ void FatListeDenetleyici::odakla(int satir, bool onizle) {
         onizlenen_ = satirlar().id(odak_);
     Q_EMIT degisti();
     if (odak_ >= satirlar().size() - 5 && dahaVar())
-        yukle(true);
+        sayfalariOku(true);
 }
 
 void FatListeDenetleyici::secimDegistir(qint64 id, bool secili) {

@@ -64,10 +64,10 @@ public:
     qint64 sayfaSayisi() const { return sonSayfa() ? sonSayfa()->sayfaSayisi : 1; }
     qint64 toplam() const { return sonSayfa() ? sonSayfa()->toplam : 0; }
     // A first or a next page is on its way.
-    bool yukleniyor() const { return SayfaliListe::yukleniyor() || dahaYukleniyor(); }
+    bool sayfaYukleniyor() const { return yukleniyor() || dahaYukleniyor(); }
     bool yuklendi() const { return sonSayfa().has_value(); }
     // The last first load's failure, none while one runs.
-    std::exception_ptr yuklemeHatasi() const;
+    std::exception_ptr ilkSayfaHatasi() const;
     std::exception_ptr sonrakiHatasi() const { return dahaHatasi(); }
     const QList<std::pair<QString, qint64>> &sayaclar() const { return sayaclar_; }
     const std::optional<FatToplamlar> &toplamlar() const;
@@ -100,9 +100,9 @@ public:
 
     // Operations of the screen: the first page again (secimiKoru: every page shown, the cursor,
     // ticks and preview kept where their rows are), or devam the next page.
-    void yukle(bool devam = false, bool secimiKoru = false);
+    void sayfalariOku(bool devam = false, bool secimiKoru = false);
     // Another query: its first page, the rows shown staying until it comes.
-    void filtrele(const FatListeSorgusu &sorgu);
+    void sorguyaGec(const FatListeSorgusu &sorgu);
     void tazele() override;
     void detayaGit(qint64 id);
     void odakla(int satir, bool onizle = false);

@@ -109,7 +109,7 @@ FatListeEkrani::FatListeEkrani(Kapsayici &oturum, FatListeSorgusu sorgu, QWidget
     // After the first frame: the grid takes the keys and the first page is asked for.
     QTimer::singleShot(0, this, [this] {
         tablo_->setFocus(Qt::OtherFocusReason);
-        d_->yukle();
+        d_->sayfalariOku();
     });
 }
 
@@ -135,7 +135,7 @@ void FatListeEkrani::kur() {
     bant_ = new FatSinirliBandi(FatListeDenetleyici::kSinirliMetni, d_->webYolu(), icerik_);
     ic->addWidget(bant_);
     filtre_ = new FatFiltreCubugu(
-        d_->sorgu(), [this](const FatListeSorgusu &q) { d_->filtrele(q); }, icerik_);
+        d_->sorgu(), [this](const FatListeSorgusu &q) { d_->sorguyaGec(q); }, icerik_);
     ic->addWidget(filtre_);
 
     QPointer<FatListeEkrani> ben(this);
@@ -147,7 +147,7 @@ void FatListeEkrani::kur() {
     };
     arac_ = new FatAracCubugu({.tazele = [this] { d_->tazele(); },
                                .sutunlar = [this] { sutunlar(); },
-                               .filtrele = [this](const FatListeSorgusu &q) { d_->filtrele(q); },
+                               .filtrele = [this](const FatListeSorgusu &q) { d_->sorguyaGec(q); },
                                .csv =
                                    [ben](bool tumu) {
                                        if (ben)
@@ -201,7 +201,7 @@ void FatListeEkrani::kur() {
     new QVBoxLayout(bosAlan_);
     tabloYigini_->addWidget(bosAlan_);
     tablo_ = new FatListeTablosu(
-        {.onSirala = [this](const QString &s) { d_->filtrele(d_->sorgu().kopya({.siralama = s})); },
+        {.onSirala = [this](const QString &s) { d_->sorguyaGec(d_->sorgu().kopya({.siralama = s})); },
          .onOdak = [this](int i) { d_->odakla(i, true); },
          .onAc =
              [this](int i) {
@@ -212,7 +212,7 @@ void FatListeEkrani::kur() {
          .onHepsi = [this](bool b) { d_->hepsiniSec(b); },
          .menu = [this](const FatSatir &s) { return fatSatirMenusu(s, d_->yetki()); },
          .onEylem = [this](const FatSatir &s, const QString &a) { eylem(s, a); },
-         .onDevam = [this] { d_->yukle(true); },
+         .onDevam = [this] { d_->sayfalariOku(true); },
          .tus =
              [this](QKeyEvent *o) {
                  return d_->tus(o->key(), o->modifiers(), o->isAutoRepeat());
@@ -326,10 +326,10 @@ void FatListeEkrani::ciz() {
     secimMetni_->setVisible(secilen > 0);
     secimiKaldir_->setVisible(secilen > 0);
     secimMetni_->setText(QStringLiteral("  · ") + QString::number(secilen) + QStringLiteral(" seçili"));
-    donen_->setVisible(d.yukleniyor());
-    tazelemeNotu_->setVisible(d.yuklemeHatasi() && !d.satirlar().isEmpty());
-    if (d.yuklemeHatasi())
-        tazelemeNotu_->metinAyarla(QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(d.yuklemeHatasi()));
+    donen_->setVisible(d.sayfaYukleniyor());
+    tazelemeNotu_->setVisible(d.ilkSayfaHatasi() && !d.satirlar().isEmpty());
+    if (d.ilkSayfaHatasi())
+        tazelemeNotu_->metinAyarla(QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(d.ilkSayfaHatasi()));
     daha_->ayarla(d.satirlar().isEmpty() ? std::nullopt : dahaGorunumu(*d_, [](std::exception_ptr h) {
         return fatHataMetni(h);
     }));
@@ -346,12 +346,12 @@ void FatListeEkrani::ciz() {
             QList<QWidget *> eylemler;
             if (d.sorgu().donem == u"bu_ay")
                 eylemler << new DpxDugme({.etiket = QStringLiteral("Tüm zamanlara bak"), .eylem = [this] {
-                                              d_->filtrele(
+                                              d_->sorguyaGec(
                                                   d_->sorgu().kopya({.donem = QStringLiteral("tumu")}));
                                           }});
             else if (filtre)
                 eylemler << new DpxDugme({.etiket = QStringLiteral("Süzgeçleri temizle"), .eylem = [this] {
-                                              d_->filtrele(d_->sorgu().temiz());
+                                              d_->sorguyaGec(d_->sorgu().temiz());
                                           }});
             bos_ = new DpxBos({.simge = filtre ? Ikon{0xf002} : Ikon{0xf570},
                                .baslik = filtre ? QStringLiteral("Bu süzgeçle eşleşen fatura yok.")
@@ -371,7 +371,7 @@ void FatListeEkrani::ciz() {
                     .odak = d.odak(),
                     .onizlenen = d.onizlenen(),
                     .dahaVar = d.dahaVar(),
-                    .yukleniyor = d.yukleniyor(),
+                    .yukleniyor = d.sayfaYukleniyor(),
                     .siralama = d.sorgu().siralama,
                     .secimAcik = !sinirli,
                     .sirala = !sinirli});

@@ -85,7 +85,7 @@ const GlSatir *GeliverDenetleyici::satir(const QString &id) const {
     return nullptr;
 }
 
-QCoro::Task<> GeliverDenetleyici::yukle(bool sessiz) {
+QCoro::Task<> GeliverDenetleyici::listeyiOku(bool sessiz) {
     return sorguyuOku(sorgu(), sessiz);
 }
 
@@ -145,7 +145,7 @@ void GeliverDenetleyici::sayfayaGit(int sayfa) {
     sorguyuDegistir(sorgu().kopya(sayfa));
 }
 
-void GeliverDenetleyici::sec(const QString &id) {
+void GeliverDenetleyici::satirSec(const QString &id) {
     seciliId_ = seciliId_ == id ? QString() : id;
     Q_EMIT degisti();
 }
@@ -174,7 +174,7 @@ QCoro::Task<> GeliverDenetleyici::senkronize() {
                                 .arg(s.eslesen),
                             false);
         }
-        co_await yukle(true);
+        co_await listeyiOku(true);
     } catch (const std::exception &e) {
         if (ben)
             Q_EMIT bildirim(QStringLiteral("Senkron yapılamadı"), glHataMetni(e), true);
@@ -194,7 +194,7 @@ void GeliverDenetleyici::gorunurAyarla(bool gorunur) {
 void GeliverDenetleyici::tazelemeTiki() {
     if (yukleniyor())
         return;
-    yukle(true);
+    listeyiOku(true);
 }
 
 } // namespace tarvix

@@ -44,7 +44,7 @@ public:
     const std::optional<GlOzet> &ozet() const;
     const std::optional<GlSayfa> &sayfa() const;
     // A failed load's error to show (a silent refresh's failure over a page is bayat instead).
-    const std::optional<GlHata> &hata() const { return hata_; }
+    const std::optional<GlHata> &gosterilenHata() const { return hata_; }
     bool bayat() const { return bayat_; }
     // The synchronisation holds the list's action lock.
     bool senkronda() const { return mesgul(); }
@@ -61,7 +61,7 @@ public:
     const GlSatir *satir(const QString &id) const;
 
     // The current query now; sessiz: a refresh whose failure over a page only marks it stale.
-    QCoro::Task<> yukle(bool sessiz = false);
+    QCoro::Task<> listeyiOku(bool sessiz = false);
     // A new query loads unless it equals the current one; the page shown stays until it comes.
     void sorguyuDegistir(const GlSorgu &yeni);
     // The search box's Enter: its text at once. (Every change of the box goes to aramaDegisti,
@@ -71,7 +71,7 @@ public:
     void temizle();
     void grupSec(const QString &grup);
     void sayfayaGit(int sayfa);
-    void sec(const QString &id);
+    void satirSec(const QString &id);
     QCoro::Task<> senkronize();
     // The screen shows or hides: the refresh runs only while shown.
     void gorunurAyarla(bool gorunur);

@@ -150,7 +150,7 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
         d->temizle();
     });
     connect(kart->tablo(), &DpxTablo::satirTiklandi, this, &GeliverEkrani::satiraTiklandi);
-    tazelemeAyarla([d] { d->yukle(); });
+    tazelemeAyarla([d] { d->listeyiOku(); });
     connect(d, &GeliverDenetleyici::degisti, this, &GeliverEkrani::yenile);
     connect(d, &GeliverDenetleyici::bildirim, this, [this](const QString &b, const QString &a, bool hata) {
         dpxBildirim(this, b, {.alt = a, .hata = hata});
@@ -172,7 +172,7 @@ void GeliverEkrani::showEvent(QShowEvent *olay) {
         QPointer<GeliverEkrani> ben(this);
         QTimer::singleShot(0, this, [ben] {
             if (ben)
-                ben->denetleyici_->yukle();
+                ben->denetleyici_->listeyiOku();
         });
     }
 }
@@ -254,7 +254,7 @@ void GeliverEkrani::bantlariYenile() {
         bantDuzeni_->addWidget(new GlBant(
             GlBantTuru::uyari,
             QStringLiteral("Son otomatik yenileme başarısız oldu; gösterilen veriler eski olabilir."), {},
-            baglantiDugmesi(QStringLiteral("Yenile"), [dp] { dp->yukle(); })));
+            baglantiDugmesi(QStringLiteral("Yenile"), [dp] { dp->listeyiOku(); })));
     }
     bantlar_->setVisible(bantDuzeni_->count() > 0);
 }
@@ -369,11 +369,11 @@ void GeliverEkrani::tabloyuYenile() {
         return;
     }
     if (!d.sayfa() || !d.ozet()) {
-        if (d.hata()) {
+        if (d.gosterilenHata()) {
             g.hal = DpxListeKarti::Hal::hata;
-            g.metin = d.hata()->message();
+            g.metin = d.gosterilenHata()->message();
             g.tekrar = [dp] {
-                dp->yukle();
+                dp->listeyiOku();
             };
         }
         k->ayarla(std::move(g));
@@ -382,8 +382,8 @@ void GeliverEkrani::tabloyuYenile() {
     const GlSayfa &s = *d.sayfa();
     k->baslikAyarla(Ikon{0xF0D1, IkonStili::Dolu}, QColor::fromRgba(P::mavi600), QStringLiteral("Gönderiler"),
                     QStringLiteral("(%1)").arg(s.toplam));
-    if (d.hata())
-        g.yenilemeHatasi = d.hata()->message();
+    if (d.gosterilenHata())
+        g.yenilemeHatasi = d.gosterilenHata()->message();
     if (s.satirlar.isEmpty()) {
         g.hal = DpxListeKarti::Hal::bos;
         g.bos = {.simge = Ikon{0xF0D1, IkonStili::Dolu},
@@ -498,7 +498,7 @@ void GeliverEkrani::satiraTiklandi(int satir) {
         return;
     const GlSatir r = s->satirlar[satir];
     if (genis()) {
-        denetleyici_->sec(r.providerId);
+        denetleyici_->satirSec(r.providerId);
         return;
     }
     // Narrow: the panel in a dialog; the selection stays as it is.
@@ -511,7 +511,7 @@ void GeliverEkrani::satiraTiklandi(int satir) {
             dpxDiyalogKapat(*tutucu);
     };
     ayar.degisti = [dp] {
-        dp->yukle(true);
+        dp->listeyiOku(true);
     };
     auto *panel = new GlDetayPaneli(*oturum_, std::move(ayar));
     *tutucu = panel;
@@ -544,11 +544,11 @@ void GeliverEkrani::paneliYenile() {
                                           .kapat =
                                               [dp, id] {
                                                   if (dp->seciliId() == id)
-                                                      dp->sec(id);
+                                                      dp->satirSec(id);
                                               },
                                           .degisti =
                                               [dp] {
-                                                  dp->yukle(true);
+                                                  dp->listeyiOku(true);
                                               }});
     panel_->setFixedWidth(400);
     kok()->addWidget(panel_);
@@ -559,7 +559,7 @@ void GeliverEkrani::yeniGonderi() {
     [](QPointer<GeliverEkrani> ben, Kapsayici *o, GlYetki y) -> QCoro::Task<> {
         const bool degisti = co_await glYeniGonderiPenceresi(ben, *o, y);
         if (degisti && ben)
-            ben->denetleyici_->yukle(true);
+            ben->denetleyici_->listeyiOku(true);
     }(ben, oturum_, denetleyici_->yetki());
 }
 

@@ -71,10 +71,17 @@ QCoro::Task<> ArsivDenetleyici::sorguyla(PkKayitSorgusu sorgu) {
     co_await oku(std::move(sorgu), true);
 }
 
-QCoro::Task<> ArsivDenetleyici::sec(PaketlemeKaydi kayit) {
+QList<qint64> ArsivDenetleyici::kimlikler(const PkKayitSayfasi &s) const {
+    QList<qint64> l;
+    for (const PaketlemeKaydi &k : s.kayitlar)
+        l.append(k.id);
+    return l;
+}
+
+QCoro::Task<> ArsivDenetleyici::kaydiAc(PaketlemeKaydi kayit) {
     QPointer<ArsivDenetleyici> ben(this);
     const qint64 id = kayit.id;
-    secili_ = kayit;
+    sec(id);
     detay_ = kayit;
     videoIndeksi_ = 0;
     detayYukleniyor_ = true;
@@ -84,16 +91,17 @@ QCoro::Task<> ArsivDenetleyici::sec(PaketlemeKaydi kayit) {
         cevap = co_await istemci_.kayit(id);
     } catch (...) {
     }
-    if (!ben || !secili_ || secili_->id != id)
+    // Another record opened meanwhile, or the detail closed: the answer is not this one's.
+    if (!ben || !detay_ || detay_->id != id)
         co_return;
     if (cevap)
-        detay_ = birlestir(std::move(*cevap), *secili_);
+        detay_ = birlestir(std::move(*cevap), kayit);
     detayYukleniyor_ = false;
     Q_EMIT degisti();
 }
 
 void ArsivDenetleyici::kapat() {
-    secili_.reset();
+    sec(std::nullopt);
     detay_.reset();
     detayYukleniyor_ = false;
     Q_EMIT degisti();

@@ -26,7 +26,7 @@ public:
     const std::optional<PkKayitSayfasi> &sayfa() const { return sonSayfa(); }
     // The last load's failure as text; empty while one runs or after it was read.
     QString hataMetni() const;
-    const std::optional<PaketlemeKaydi> &secili() const { return secili_; }
+    // The record whose detail is open (the row selected is the base's, by its id).
     const std::optional<PaketlemeKaydi> &detay() const { return detay_; }
     bool detayYukleniyor() const { return detayYukleniyor_; }
     // The chosen part, within the detail's parts; none without parts.
@@ -45,7 +45,8 @@ public:
     // A chosen range, with page 1.
     QCoro::Task<> tarihlerle(QDate baslangic, QDate bitis);
     // The search box's text (aramaDegisti): applied with page 1 once typing pauses.
-    QCoro::Task<> sec(PaketlemeKaydi kayit);
+    // A row chosen: selected, its detail read (the row's own fields meanwhile).
+    QCoro::Task<> kaydiAc(PaketlemeKaydi kayit);
     void kapat();
     void videoSec(int indeks);
     // Fails with the error's text through koruHatasi.
@@ -62,10 +63,10 @@ protected:
     QString aramaMetniOku(const PkKayitSorgusu &s) const override { return s.ara; }
     PkKayitSorgusu aramayla(const PkKayitSorgusu &s, const QString &metin) const override;
     void aramaUygula(const QString &metin) override;
+    QList<qint64> kimlikler(const PkKayitSayfasi &s) const override;
 
 private:
     PaketlemeIstemci &istemci_;
-    std::optional<PaketlemeKaydi> secili_;
     std::optional<PaketlemeKaydi> detay_;
     bool detayYukleniyor_ = false;
     int videoIndeksi_ = 0;

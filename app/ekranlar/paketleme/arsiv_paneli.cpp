@@ -185,7 +185,7 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     connect(tablo_, &QTableWidget::cellClicked, this, [this](int satir, int) {
         const std::optional<PkKayitSayfasi> &s = denetleyici_->sayfa();
         if (s && satir >= 0 && satir < s->kayitlar.size())
-            denetleyici_->sec(s->kayitlar[satir]);
+            denetleyici_->kaydiAc(s->kayitlar[satir]);
     });
     td->addWidget(tablo_, 1);
     sayfalama_ = new QWidget(tabloSayfasi_);
@@ -272,7 +272,7 @@ void ArsivPaneli::ciz() {
 
 void ArsivPaneli::tabloyuDoldur() {
     const PkKayitSayfasi &s = *denetleyici_->sayfa();
-    const qint64 seciliId = denetleyici_->secili() ? denetleyici_->secili()->id : -1;
+    const qint64 seciliId = denetleyici_->secili().value_or(-1);
     tablo_->setRowCount(int(s.kayitlar.size()));
     for (int r = 0; r < s.kayitlar.size(); ++r) {
         const PaketlemeKaydi &k = s.kayitlar[r];

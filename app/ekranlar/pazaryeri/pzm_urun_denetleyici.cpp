@@ -158,7 +158,7 @@ void PzmUrunlerDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
     Q_EMIT guncellendi();
 }
 
-std::exception_ptr PzmUrunlerDenetleyici::hata() const {
+std::exception_ptr PzmUrunlerDenetleyici::sayilanHata() const {
     if (yukleniyor())
         return nullptr;
     const std::exception_ptr h = SayfaliListe::hata();
@@ -179,7 +179,7 @@ void PzmUrunlerDenetleyici::listeDegisti() {
 }
 
 QString PzmUrunlerDenetleyici::eskiVeriBasligi() const {
-    if (!sonSayfa() || !hata())
+    if (!sonSayfa() || !sayilanHata())
         return {};
     if (!arama().isEmpty())
         return u'"' + arama() + QStringLiteral("\" araması alınamadı");
@@ -282,7 +282,7 @@ std::variant<PzmGonderimPlani, PzmUrunBildirimi> PzmUrunlerDenetleyici::hazirla(
     return p;
 }
 
-bool PzmUrunlerDenetleyici::mesgul(qint64 mappingId) const {
+bool PzmUrunlerDenetleyici::satirMesgul(qint64 mappingId) const {
     return mesgul_->mesgul(mappingId);
 }
 

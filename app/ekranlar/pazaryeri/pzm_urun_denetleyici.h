@@ -87,7 +87,7 @@ public:
     void izinlerAyarla(const PzmIzinler &izinler);
 
     // The list's load error that counts, over a kept page or in its place (not while loading).
-    std::exception_ptr hata() const;
+    std::exception_ptr sayilanHata() const;
     // The stale band's title over a kept page, empty when none shows.
     QString eskiVeriBasligi() const;
     const QString &arama() const { return sorgu().q; }
@@ -101,7 +101,7 @@ public:
 
     // Rows and fields.
     bool duzenlenebilir(const PzmUrun &u) const;
-    bool mesgul(qint64 mappingId) const;
+    bool satirMesgul(qint64 mappingId) const;
     PzmUrunAlani &stokAlani(const PzmUrun &u);
     PzmUrunAlani &fiyatAlani(const PzmUrun &u);
     bool degisti(const PzmUrun &u);

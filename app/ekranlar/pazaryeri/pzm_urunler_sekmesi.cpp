@@ -259,8 +259,8 @@ void PzmUrunlerSekmesi::ciz() {
         eskiBant_ = nullptr;
         if (!bant.isEmpty()) {
             eskiBant_ = pzmEskiVeriBandi(
-                d.hata(), [this] { d_->tekrarDene(); }, bant, QStringLiteral("Önceki sonuçlar gösteriliyor."),
-                this);
+                d.sayilanHata(), [this] { d_->tekrarDene(); }, bant,
+                QStringLiteral("Önceki sonuçlar gösteriliyor."), this);
             bantYeri_->addWidget(eskiBant_);
         }
     }
@@ -268,7 +268,7 @@ void PzmUrunlerSekmesi::ciz() {
 
     if (!d.sonSayfa()) {
         toplam_->clear();
-        const std::exception_ptr h = d.hata();
+        const std::exception_ptr h = d.sayilanHata();
         const QString anahtar = h ? pzmHataMetni(h) : QStringLiteral("yukleniyor");
         if (anahtar != kartAnahtari_ || !durumKarti_) {
             kartAnahtari_ = anahtar;
@@ -445,7 +445,7 @@ void PzmUrunlerSekmesi::satirlariGuncelle(qint64 yalniz) {
             continue;
         const Satir s = satirlar_.value(u.id);
         const qint64 m = u.mappingId.value_or(0);
-        const bool mesgul = d_->mesgul(m);
+        const bool mesgul = d_->satirMesgul(m);
         const bool duzen = d_->duzenlenebilir(u);
         if (s.fiyat) {
             const PzmUrunAlani &f = d_->fiyatAlani(u);
@@ -492,7 +492,7 @@ void PzmUrunlerSekmesi::depoyaGit(const PzmUrun &u) {
 
 QCoro::Task<> PzmUrunlerSekmesi::gonder(qint64 id) {
     const std::optional<PzmUrun> u = urun(id);
-    if (!u || d_->mesgul(u->mappingId.value_or(0)))
+    if (!u || d_->satirMesgul(u->mappingId.value_or(0)))
         co_return;
     QPointer<PzmUrunlerSekmesi> ben(this);
     if (d_->acikAkis(u->mappingId.value_or(0))) {

@@ -274,7 +274,7 @@ void SiparisKontrolEkrani::kur() {
     sv->addStretch(1);
     QTimer::singleShot(0, iptaller_, [d = QPointer<SkIptalDenetleyici>(iptaller_)] {
         if (d)
-            d->yukle(false);
+            d->listeyiOku(false);
     });
     auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setWidget(sayfa);

@@ -21,7 +21,7 @@ SkIptalDenetleyici::SkIptalDenetleyici(SiparisKontrolIstemci &istemci, QObject *
     tazele_->setInterval(kTazelemeMs);
     connect(tazele_, &QTimer::timeout, this, [this] {
         if (!yukleniyor())
-            yukle(true);
+            listeyiOku(true);
     });
     tazele_->start();
 }
@@ -30,7 +30,7 @@ SkListeGorunumu SkIptalDenetleyici::gorunum() const {
     return sayfa() ? SkListeGorunumu::hesapla(*sayfa(), sorgu()) : SkListeGorunumu{};
 }
 
-QCoro::Task<> SkIptalDenetleyici::yukle(bool sessiz) {
+QCoro::Task<> SkIptalDenetleyici::listeyiOku(bool sessiz) {
     sessiz_ = sessiz;
     if (!sessiz)
         hata_.clear();
@@ -69,7 +69,7 @@ void SkIptalDenetleyici::aramaUygula(const QString &metin) {
 }
 
 void SkIptalDenetleyici::tetikle() {
-    yukle(true);
+    listeyiOku(true);
 }
 
 QCoro::Task<SatirYaniti> skRafaDonduGonder(SiparisKontrolIstemci *istemci, QString pazaryeri,
@@ -104,7 +104,7 @@ QCoro::Task<SatirYaniti> iptalIsaretiGonder(QPointer<SkIptalDenetleyici> d, Sipa
     if (y.sonuc != SatirSonucu::kaydedildi || !d)
         co_return y;
     Q_EMIT d->rafaDondu(satir.pazaryeri, satir.siparisNo);
-    QCoro::Task<> yukleme = d->yukle(true);
+    QCoro::Task<> yukleme = d->listeyiOku(true);
     co_await std::move(yukleme);
     co_return y;
 }

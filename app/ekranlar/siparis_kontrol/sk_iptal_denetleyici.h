@@ -39,12 +39,12 @@ public:
 
     const std::optional<SkIptalSayfasi> &sayfa() const { return sonSayfa(); }
     // The last failure's text, kept after a load that was not silent or before any page.
-    const QString &hata() const { return hata_; }
+    const QString &hataMetni() const { return hata_; }
     const QDateTime &sonYukleme() const { return sonYukleme_; }
     SkListeGorunumu gorunum() const;
     bool isaretleniyor(const QString &anahtar) const { return isaretlenen_->mesgul(anahtar); }
 
-    QCoro::Task<> yukle(bool sessiz = false);
+    QCoro::Task<> listeyiOku(bool sessiz = false);
     void sorguDegistir(const SkIptalSorgusu &yeni);
     // The search field's text (aramaDegisti) is taken 300 ms after its last change.
     // The screen's trigger: a silent reload.

@@ -93,7 +93,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     yenileDugmesi_ =
         new DpxDugme({.etiket = QStringLiteral("Yenile"),
                       .simge = Ikon{0xF2F1},
-                      .eylem = [this] { d_.yukle(false); },
+                      .eylem = [this] { d_.listeyiOku(false); },
                       .ipucu = QStringLiteral("F5 · liste 5 dakikada bir kendiliğinden yenilenir")},
                      govde);
     suzgec2->addWidget(yenileDugmesi_);
@@ -125,7 +125,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
                                  .simge = Ikon{0xF2F1},
                                  .eylem =
                                      [this] {
-                                         d_.yukle(false);
+                                         d_.listeyiOku(false);
                                      }},
                                 ilkHata_);
     tekrar->setObjectName(QStringLiteral("skTekrarDene"));
@@ -235,16 +235,16 @@ void SkIptalListesi::yenile() {
                                                       : QString());
 
     // Before any list came, a failure is the body itself, with "Tekrar dene"; after, a band over the rows.
-    hataBandi_->setVisible(p && !d_.hata().isEmpty());
-    hataBandi_->setText(QStringLiteral("Liste yenilenemedi: ") + d_.hata());
-    ilkHata_->setVisible(!p && !d_.hata().isEmpty());
-    ilkHataMetni_->setText(d_.hata());
+    hataBandi_->setVisible(p && !d_.hataMetni().isEmpty());
+    hataBandi_->setText(QStringLiteral("Liste yenilenemedi: ") + d_.hataMetni());
+    ilkHata_->setVisible(!p && !d_.hataMetni().isEmpty());
+    ilkHataMetni_->setText(d_.hataMetni());
     const SkListeGorunumu g = d_.gorunum();
     aramaBandi_->setVisible(p && g.aramaKesik);
     satirlariKur();
     if (!p) {
-        bos_->setText(d_.hata().isEmpty() ? QStringLiteral("Yükleniyor…") : QString());
-        bos_->setVisible(d_.hata().isEmpty());
+        bos_->setText(d_.hataMetni().isEmpty() ? QStringLiteral("Yükleniyor…") : QString());
+        bos_->setVisible(d_.hataMetni().isEmpty());
     } else if (g.satirlar.isEmpty()) {
         const bool suzgecli = q.aramali() || !q.pazaryeri.isEmpty() || q.sadecePaketli;
         bos_->setText(suzgecli ? QStringLiteral("Bu süzgece uyan iptal yok.")

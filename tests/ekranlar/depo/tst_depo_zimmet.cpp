@@ -358,7 +358,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ekran.gorunum(), 2);
         QVERIFY(!ekran.yeniZimmetDugmesi() && !ekran.iadeAlDugmesi());
         QVERIFY(ekran.govde()->tablo()->tabloModeli()->hucre(0, 7).bos());
-        ekran.denetleyici().filtrele({});
+        ekran.denetleyici().sorguyaGec({});
         QTRY_VERIFY(ekran.govde()->tablo() && ekran.govde()->tablo()->objectName() == u"kisiTablosu");
         QVERIFY(!ekran.govde()->tablo()->tabloModeli()->hucre(0, 6).metinHali().contains(
             QStringLiteral("Tümünü Al")));

@@ -67,7 +67,6 @@ struct Ortam {
     std::shared_ptr<BekleyenYazmalar> dosya = std::make_shared<BekleyenYazmalar>(
         QStringLiteral("dijital"), 1, 1, gecici.yol() + QStringLiteral("/b"));
     QDateTime saat = an("2030-01-10 08:00");
-    std::function<void()> bekleyenArama;
     QStringList bildirimler;
     QStringList hataKutulari;
     int tazeleme = 0;
@@ -78,9 +77,6 @@ struct Ortam {
         Kancalar k;
         k.simdi = [this] {
             return saat;
-        };
-        k.aramaDuraklat = [this](std::function<void()> f) {
-            bekleyenArama = std::move(f);
         };
         k.olusturmaYetkisi = [this] {
             return yetki;
@@ -702,16 +698,14 @@ private Q_SLOTS:
                 .gecikmeli(q == u"ka" ? 300 : 0);
         });
         o.d->araDegisti(QStringLiteral("k"));
-        QVERIFY(o.bekleyenArama);
-        o.bekleyenArama();
+        QVERIFY(o.d->aramaBekliyor());
+        o.d->aramayiHemenUygula();
         QCOMPARE(o.d->aramaNo, 0);
         o.d->araDegisti(QStringLiteral("ka"));
-        std::function<void()> ilk = o.bekleyenArama;
-        o.d->araDegisti(QStringLiteral("kah"));
-        ilk(); // a pause overtaken by more typing does nothing
+        o.d->araDegisti(QStringLiteral("kah")); // more typing within the pause: "ka" never goes
         QCOMPARE(o.d->aramaNo, 0);
         o.d->urunAra(QStringLiteral("ka"));
-        o.bekleyenArama(); // "kah", started after "ka"
+        o.d->aramayiHemenUygula(); // "kah", started after "ka"
         QTRY_COMPARE(o.sunucu.istekSayisi(), 2);
         QTRY_VERIFY(!o.d->araniyor);
         QCOMPARE(o.d->sonuclar.size(), 1);

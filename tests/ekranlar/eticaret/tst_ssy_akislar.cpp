@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(!i.baslik("X-Istek-Kimligi").isEmpty());
         QCOMPARE(o.k.bildirimler.value(0), std::make_tuple(QStringLiteral("Gönderildi"), QString(), false));
         QVERIFY(kosulBekle([&] { return o.okumalar() > once; }, 3000));
-        QVERIFY(!d.mesgul(urun.id, sutun.id));
+        QVERIFY(!d.hucreMesgul(urun.id, sutun.id));
     }
 
     // Cancelling the question sends nothing and shows nothing.
@@ -642,7 +642,7 @@ private Q_SLOTS:
         });
         QVERIFY(kosulBekle([&] { return !d.yukleniyor(); }, 5000));
         QCOMPARE(d.durum()->depoUrunleri().size(), 5);
-        QVERIFY(!d.hata());
+        QVERIFY(!d.sonHata());
     }
 };
 

@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(o.kur(kFiyatci));
         TopluFiyatDenetleyici d(*o.oturum);
         QVERIFY(d.fiyatHakki() && d.ayarHakki());
-        d.yukle();
+        d.listeyiOku();
         QVERIFY(bos(d));
         QVERIFY(d.liste());
         const qint64 ilk = d.liste()->items.at(0).id, ikinci = d.liste()->items.at(1).id;
@@ -271,7 +271,7 @@ private Q_SLOTS:
         DemoOturumu o(DemoOturumu::ogleAyarlari());
         QVERIFY(o.kur(kFiyatci));
         TopluFiyatDenetleyici d(*o.oturum);
-        d.yukle();
+        d.listeyiOku();
         QVERIFY(bos(d));
         const qint64 once = d.liste()->kuyruk.bekleyen;
         FiyatUrun secilen;
@@ -340,7 +340,7 @@ private Q_SLOTS:
         DemoOturumu o(DemoOturumu::ogleAyarlari());
         QVERIFY(o.kur(kFiyatci));
         TopluFiyatDenetleyici d(*o.oturum);
-        d.yukle();
+        d.listeyiOku();
         QVERIFY(bos(d));
         const QList<FiyatSutun> s = d.liste()->sutunlar;
         QHash<QString, TfKanalAlanlari> alanlar;
@@ -355,7 +355,7 @@ private Q_SLOTS:
         r = bekle(d.kanalAyarlariKaydet(s, alanlar));
         QVERIFY(r.kaydedildi);
         QVERIFY(r.hata && !r.hata->isEmpty());
-        d.yukle();
+        d.listeyiOku();
         QVERIFY(bos(d));
         QCOMPARE(d.liste()->sutunlar.at(0).kargo, std::optional<double>(30));
         QCOMPARE(d.liste()->sutunlar.at(0).komisyon, s.at(0).komisyon);
@@ -366,19 +366,19 @@ private Q_SLOTS:
         DemoOturumu o(DemoOturumu::ogleAyarlari());
         QVERIFY(o.kur(kFiyatci));
         TopluFiyatDenetleyici d(*o.oturum);
-        d.yukle();
+        d.listeyiOku();
         QVERIFY(bos(d));
         QVERIFY(!d.yukHatasi());
         demo::DemoAnahtari a;
         a.deger = 503;
         a.yolOneki = TopluFiyatRepository::kListeYolu;
         o.sunucu.anahtarlar().hata = a;
-        d.yukle();
+        d.listeyiOku();
         QVERIFY(bos(d));
         QVERIFY(d.liste()); // the page stays
         QVERIFY(d.yukHatasi() && !d.yukHatasi()->isEmpty());
         o.sunucu.anahtarlar().hata = demo::DemoAnahtari{};
-        d.yukle();
+        d.listeyiOku();
         QVERIFY(bos(d));
         QVERIFY(!d.yukHatasi());
     }

@@ -183,13 +183,13 @@ private Q_SLOTS:
         a.deger = 500;
         a.yolOneki = TopluFiyatRepository::kListeYolu;
         o.sunucu.anahtarlar().hata = a;
-        e.denetleyici()->yukle();
+        e.denetleyici()->listeyiOku();
         QVERIFY(QTest::qWaitFor([&] { return !e.denetleyici()->yukleniyor(); }, 10000));
         QVERIFY(e.yenidenYuklemeBandi()->isVisibleTo(&e));
         QVERIFY(e.yenidenYuklemeBandi()->text().startsWith(TopluFiyatDenetleyici::kGuncelAlinamadi));
         QCOMPARE(e.kartlar().size(), 20);
         o.sunucu.anahtarlar().hata = demo::DemoAnahtari{};
-        e.denetleyici()->yukle();
+        e.denetleyici()->listeyiOku();
         QVERIFY(bos(e.denetleyici()));
         QVERIFY(!e.yenidenYuklemeBandi()->isVisibleTo(&e));
         // The pictures the stand-in draws arrive on their cards (a reload makes the cards anew,
@@ -235,7 +235,7 @@ private Q_SLOTS:
         p.kaydet();
         QVERIFY(QTest::qWaitFor([&] { return !p.komisyonAlani(QStringLiteral("n11"))->saltOkunur(); }, 5000));
         QTest::qWait(50);
-        e.denetleyici()->yukle();
+        e.denetleyici()->listeyiOku();
         QVERIFY(bos(e.denetleyici()));
         for (const FiyatSutun &c : e.denetleyici()->liste()->sutunlar)
             if (c.kod == u"n11") {

@@ -240,13 +240,13 @@ private Q_SLOTS:
         });
         FatListeEkrani *e = o.ac();
         QTRY_COMPARE(o.listeIstekleri().size(), 1);
-        e->denetleyici().filtrele(e->denetleyici().sorgu().kopya({.q = QStringLiteral("yeni")}));
+        e->denetleyici().sorguyaGec(e->denetleyici().sorgu().kopya({.q = QStringLiteral("yeni")}));
         QTRY_VERIFY(e->denetleyici().yuklendi());
         QCOMPARE(e->denetleyici().satirlar().first().faturaNo, QStringLiteral("ALSyeni000001"));
         QTest::qWait(800);
         QCOMPARE(o.listeIstekleri().size(), 2);
         QCOMPARE(e->denetleyici().satirlar().first().faturaNo, QStringLiteral("ALSyeni000001"));
-        QVERIFY(!e->denetleyici().yukleniyor());
+        QVERIFY(!e->denetleyici().sayfaYukleniyor());
     }
 
     // The grid's keys and Escape.

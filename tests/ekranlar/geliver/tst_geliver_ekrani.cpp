@@ -153,7 +153,7 @@ private Q_SLOTS:
         GeliverDenetleyici *dn = ekran.denetleyici();
         QVERIFY(bekleYuklendi(dn));
         const QString id = dn->sayfa()->satirlar.first().providerId;
-        dn->sec(id);
+        dn->satirSec(id);
         QVERIFY(ekran.panel());
         ekran.resize(1000, 800);
         QTRY_VERIFY(!ekran.panel());
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ekran.panel());
         QCOMPARE(dn->seciliId(), id);
         // The selected row again closes it.
-        dn->sec(id);
+        dn->satirSec(id);
         QTRY_VERIFY(!ekran.panel());
     }
 
@@ -193,7 +193,7 @@ private Q_SLOTS:
         ekran.show();
         QVERIFY(bekleYuklendi(ekran.denetleyici()));
         QVERIFY(!ekran.denetleyici()->yetki().satinAl);
-        ekran.denetleyici()->sec(detay.satir.providerId);
+        ekran.denetleyici()->satirSec(detay.satir.providerId);
         QVERIFY(ekran.panel());
         QTRY_VERIFY(ekran.panel()->detay());
         const QList<DpxDugme *> secler =

@@ -139,7 +139,7 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({1, 2}, 45));
         o.kur();
         QCOMPARE(o.d->aralik(), KasaGecmisAraligi::bugun);
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         o.d->sonrakiSayfa();
         QVERIFY(o.yuklendi());
@@ -159,7 +159,7 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({4}));
         o.kur(QStringLiteral("S-4"));
         QCOMPARE(o.d->aralik(), KasaGecmisAraligi::otuz);
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         const QUrlQuery q = o.sonSorgu();
         QCOMPARE(q.queryItemValue("q"), QStringLiteral("S-4"));
@@ -176,7 +176,7 @@ private Q_SLOTS:
         GecmisOrtami o;
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({1}, 45));
         o.kur();
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         QCOMPARE(o.d->yuklenen()->sayfaSayisi, qint64(3));
         o.d->oncekiSayfa();
@@ -197,7 +197,7 @@ private Q_SLOTS:
         GecmisOrtami o;
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({1}, 45));
         o.kur();
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         o.d->sonrakiSayfa();
         QVERIFY(o.yuklendi());
@@ -227,7 +227,7 @@ private Q_SLOTS:
                          Yanit::zarf(200, true, QString(), gecmisSayfasi({2}, 22)),
                          Yanit::zarf(500, false, QStringLiteral("Sunucu hatası."))});
         o.kur();
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.sunucu.istekBekle(1));
         o.d->araligiSec(KasaGecmisAraligi::dun);
         QVERIFY(o.yuklendi());
@@ -235,11 +235,11 @@ private Q_SLOTS:
         QTest::qWait(600);
         QCOMPARE(o.d->yuklenen()->toplam, qint64(22));
         QVERIFY(!o.d->yukleniyor());
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         QCOMPARE(o.d->yuklenen()->toplam, qint64(22));
-        QVERIFY(o.d->yuklemeHatasi());
-        QCOMPARE(o.d->yuklemeHatasi()->kod(), std::optional<int>(500));
+        QVERIFY(o.d->sonHata());
+        QCOMPARE(o.d->sonHata()->kod(), std::optional<int>(500));
     }
 
     // A detail that arrives after another receipt was chosen changes nothing.
@@ -250,14 +250,14 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kGecmisYolu + "/2", 200, true, QString(), fisDetayi(2));
         o.kur();
         const int once = o.d->detaySayaci();
-        o.d->sec(KasaGecmisSatiri{.satisId = 1});
+        o.d->fisAc(KasaGecmisSatiri{.satisId = 1});
         QVERIFY(o.d->detayYukleniyor());
-        o.d->sec(KasaGecmisSatiri{.satisId = 2});
+        o.d->fisAc(KasaGecmisSatiri{.satisId = 2});
         QVERIFY(o.detayGeldi());
         QCOMPARE(o.d->detay()->satir.satisId, qint64(2));
         QTest::qWait(600);
         QCOMPARE(o.d->detay()->satir.satisId, qint64(2));
-        QCOMPARE(o.d->secili()->satisId, qint64(2));
+        QCOMPARE(o.d->acikFis()->satisId, qint64(2));
         QVERIFY(o.d->detaySayaci() > once);
     }
 
@@ -270,16 +270,16 @@ private Q_SLOTS:
                                       Yanit::zarf(200, true, QString(), gecmisSayfasi({3}))});
         o.sunucu.zarfYanitla("GET", kGecmisYolu + "/2", 200, true, QString(), fisDetayi(2));
         o.kur();
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
-        o.d->sec(o.d->yuklenen()->satirlar[1]);
+        o.d->fisAc(o.d->yuklenen()->satirlar[1]);
         QVERIFY(o.detayGeldi());
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         QVERIFY(o.d->detay());
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
-        QVERIFY(!o.d->secili());
+        QVERIFY(!o.d->acikFis());
         QVERIFY(!o.d->detay());
     }
 
@@ -287,7 +287,7 @@ private Q_SLOTS:
         GecmisOrtami o;
         o.sunucu.zarfYanitla("GET", kGecmisYolu + "/9", 404, false, QStringLiteral("Fiş bulunamadı."));
         o.kur();
-        o.d->sec(KasaGecmisSatiri{.satisId = 9});
+        o.d->fisAc(KasaGecmisSatiri{.satisId = 9});
         QVERIFY(o.detayGeldi());
         QVERIFY(!o.d->detay());
         QCOMPARE(o.d->detayHatasi()->mesaj(), QStringLiteral("Fiş bulunamadı."));
@@ -310,7 +310,7 @@ private Q_SLOTS:
         const Json fisNesnesi = Json::parse(fis.toStdString());
         o.sunucu.zarfYanitla("GET", kGecmisYolu + "/5", 200, true, QString(), fisDetayi(5, fisNesnesi));
         o.kur();
-        o.d->sec(KasaGecmisSatiri{.satisId = 5});
+        o.d->fisAc(KasaGecmisSatiri{.satisId = 5});
         QVERIFY(o.detayGeldi());
         bekle(o.d->yazdir());
         QCOMPARE(o.basilanlar.size(), 1);
@@ -345,7 +345,7 @@ private Q_SLOTS:
         o.kur();
         o.yaziciHatasi = hata;
         o.yaziciNotu = not_;
-        o.d->sec(KasaGecmisSatiri{.satisId = 5});
+        o.d->fisAc(KasaGecmisSatiri{.satisId = 5});
         QVERIFY(o.detayGeldi());
         bekle(o.d->yazdir());
         QCOMPARE(o.bildirimler, QStringList{bildirim});
@@ -356,7 +356,7 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kGecmisYolu + "/5", 200, true, QString(), fisDetayi(5));
         o.kur();
         o.baskiSuresiMs = 200;
-        o.d->sec(KasaGecmisSatiri{.satisId = 5});
+        o.d->fisAc(KasaGecmisSatiri{.satisId = 5});
         QVERIFY(o.detayGeldi());
         o.d->yazdir();
         QVERIFY(o.d->yazdiriliyor());

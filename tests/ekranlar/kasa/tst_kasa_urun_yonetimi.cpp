@@ -86,7 +86,7 @@ struct Ortam {
     }
     int listeSayisi() const { return sunucu.istekSayisi("GET", kListe); }
     // Loads the page and waits for it.
-    void yukle() { bekle(d->yukle()); }
+    void yukle() { bekle(d->listeyiOku()); }
 };
 
 } // namespace
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(o.k.bildirimler, QStringList{bildirim});
         QVERIFY(o.d->secim().isEmpty());
         QTRY_COMPARE(o.listeSayisi(), 2);
-        QVERIFY(!o.d->mesgul(1));
+        QVERIFY(!o.d->satirMesgul(1));
     }
 
     // A refused write keeps the selection and shows the server's message, the list read again
@@ -149,7 +149,7 @@ private Q_SLOTS:
         bekle(o.d->toplu(true));
         QCOMPARE(o.k.uyarilar, QStringList{QStringLiteral("İşlem yapılamadı: Bu işlem için yetkiniz yok.")});
         QCOMPARE(o.d->secim(), QList<qint64>{1});
-        QVERIFY(!o.d->mesgul(1));
+        QVERIFY(!o.d->satirMesgul(1));
         QTRY_COMPARE(o.listeSayisi(), 2);
         QVERIFY(o.k.bildirimler.isEmpty());
     }
@@ -205,7 +205,7 @@ private Q_SLOTS:
         o.yukle();
         bekle(o.d->favori(o.d->sayfa()->urunler[0]));
         QCOMPARE(o.sunucu.sonIstek().json(), (Json{{"stok_kart_id", 5}, {"is_favori", favori ? 0 : 1}}));
-        QVERIFY(!o.d->mesgul(5));
+        QVERIFY(!o.d->satirMesgul(5));
         QVERIFY(o.k.bildirimler.isEmpty());
         if (basarili)
             QVERIFY(o.k.uyarilar.isEmpty());
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QVERIFY2(o.k.uyarilar[0].contains(KasaUrunYonetimiIstemci::kBelirsiz), qPrintable(o.k.uyarilar[0]));
         QVERIFY(o.k.bildirimler.isEmpty());
         QTRY_COMPARE(o.listeSayisi(), 2);
-        QVERIFY(!o.d->mesgul(1));
+        QVERIFY(!o.d->satirMesgul(1));
         if (eylem == u"toplu")
             QCOMPARE(o.d->secim(), (QList<qint64>{1, 2}));
 
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(o.k.uyarilar, QStringList{uyari});
         QVERIFY(o.k.bildirimler.isEmpty());
         QCOMPARE(o.d->secim(), (QList<qint64>{1, 2}));
-        QVERIFY(!o.d->mesgul(1) && !o.d->mesgul(2));
+        QVERIFY(!o.d->satirMesgul(1) && !o.d->satirMesgul(2));
         bekle(bas());
         const QList<AlinanIstek> yazmalar = o.sunucu.istekler("POST", yol);
         QCOMPARE(yazmalar.size(), 2);
@@ -356,7 +356,7 @@ private Q_SLOTS:
         });
         o.d->secimAyarla(1, true);
         o.d->secimAyarla(2, true);
-        o.d->yukle();
+        o.d->listeyiOku();
         QVERIFY(o.sunucu.istekBekle(1));
         o.d->durumSec(QStringLiteral("acik"));
         QTRY_VERIFY(o.d->sayfa().has_value());
@@ -378,10 +378,10 @@ private Q_SLOTS:
                          Yanit::zarf(200, true, QString(), sayfaJson(Json::array()))});
         o.yukle();
         o.yukle();
-        QVERIFY(o.d->hata());
+        QVERIFY(o.d->sonHata());
         QCOMPARE(o.d->sayfa()->urunler.size(), 1);
         o.yukle();
-        QVERIFY(!o.d->hata());
+        QVERIFY(!o.d->sonHata());
         QVERIFY(o.d->sayfa()->urunler.isEmpty());
     }
 
@@ -413,9 +413,9 @@ private Q_SLOTS:
                 Json{{"items", items}, {"sayfa", sayfa}, {"sayfa_boyutu", adet}, {"toplam", toplam}});
         });
         KasaFavoriDenetleyici d(istemci, {});
-        QVERIFY(d.yukleniyor());
-        bekle(d.yukle(), 30000);
-        QVERIFY(!d.hata());
+        QVERIFY(d.okumaBekleniyor());
+        bekle(d.listeyiOku(), 30000);
+        QVERIFY(!d.sonHata());
         QCOMPARE(sunucu.istekSayisi(), istek);
         QCOMPARE(d.urunler().size(), urun);
         QCOMPARE(sunucu.sonIstek().sorgu.toString(),
@@ -445,7 +445,7 @@ private Q_SLOTS:
             bildirimler << m + QStringLiteral(" | ") + a;
         };
         KasaFavoriDenetleyici d(istemci, s);
-        bekle(d.yukle());
+        bekle(d.listeyiOku());
         QCOMPARE(d.favoriler(), (QList<qint64>{1, 3, 5}));
         // A favourite closed for sale stays on the right and is never offered on the left.
         const auto idler = [](const QList<KasaYonetimUrun> &l) {
@@ -488,7 +488,7 @@ private Q_SLOTS:
                            sayfaJson(Json::array(
                                {urunJson(1, "Süt"), urunJson(2, "Sütlaç", true, true), urunJson(3, "Çay")})));
         KasaFavoriDenetleyici d(istemci, {});
-        bekle(d.yukle());
+        bekle(d.listeyiOku());
         d.aramaAyarla(QStringLiteral("SUT"));
         QCOMPARE(d.solSutun().size(), 1);
         QCOMPARE(d.solSutun()[0].ad, QStringLiteral("Süt"));

@@ -168,12 +168,13 @@ private Q_SLOTS:
             2,
             Json{{"kargo_firma", "Aras"},
                  {"videolar", Json::array({Json{{"id", 8}, {"sira", 1}}, Json{{"id", 9}, {"sira", 2}}})}}));
-        QCoro::Task<> ilk = o.arsiv.sec(bir);
+        QCoro::Task<> ilk = o.arsiv.kaydiAc(bir);
         QCOMPARE(o.arsiv.detay()->id, 1);
         QVERIFY(o.arsiv.detayYukleniyor());
-        QVERIFY(bekle(o.arsiv.sec(iki)));
+        QVERIFY(bekle(o.arsiv.kaydiAc(iki)));
         QVERIFY(bekle(std::move(ilk)));
         QCOMPARE(o.arsiv.detay()->id, 2);
+        QCOMPARE(o.arsiv.secili(), std::optional<qint64>(2));
         QCOMPARE(o.arsiv.detay()->alici, QStringLiteral("Sunucudan"));
         QCOMPARE(o.arsiv.detay()->kargo_firma, QStringLiteral("Aras"));
         QCOMPARE(o.arsiv.detay()->videolar.size(), 2);
@@ -194,6 +195,7 @@ private Q_SLOTS:
         QVERIFY(o.arsiv.detay()->videolar[1].koru);
         o.arsiv.kapat();
         QVERIFY(!o.arsiv.detay());
+        QVERIFY(!o.arsiv.secili());
     }
 };
 

@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(b.baslik, baslik);
         QVERIFY2(alt.isEmpty() ? b.alt.isEmpty() || b.hata : b.alt.startsWith(alt), qPrintable(b.alt));
         QCOMPARE(b.hata, hata);
-        QVERIFY(!o.d->mesgul(5));
+        QVERIFY(!o.d->satirMesgul(5));
     }
 
     // Only changed values go, the confirmation lists them with old and new, and a part the
@@ -405,12 +405,12 @@ private Q_SLOTS:
         QVERIFY(o.yuklendi());
         o.sunucu.zarfYanitla("GET", o.yol(kListe), durum, false, QStringLiteral("Olmadı"));
         o.d->tekrarDene();
-        QTRY_VERIFY(o.d->hata());
+        QTRY_VERIFY(o.d->sayilanHata());
         QCOMPARE(o.d->sonSayfa().has_value(), kalir);
         QCOMPARE(o.d->eskiVeriBasligi(), kalir ? QStringLiteral("Ürün listesi alınamadı") : QString());
         if (kalir) {
             o.d->aramaUygula(QStringLiteral(" kupa "));
-            QTRY_VERIFY(o.d->hata() && o.d->arama() == u"kupa");
+            QTRY_VERIFY(o.d->sayilanHata() && o.d->arama() == u"kupa");
             QCOMPARE(o.d->eskiVeriBasligi(), QStringLiteral("\"kupa\" araması alınamadı"));
         }
     }

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void sorgular() {
         Ortam o;
         o.sunucu.zarfYanitla("GET", kYol, 200, true, QString(), Json{{"iptaller", satirlar(120)}});
-        bekle(o.d.yukle());
+        bekle(o.d.listeyiOku());
         QCOMPARE(o.istek(), 1);
         // The server did not page: the computer does, 50 a page.
         QCOMPARE(o.d.gorunum().sayfaSayisi, 3);
@@ -107,13 +107,14 @@ private Q_SLOTS:
                          QList<Yanit>{Yanit::zarf(200, true, QString(), {{"iptaller", satirlar(2)}}),
                                       Yanit::json(500, {{"success", false}}),
                                       Yanit::json(500, {{"success", false}})});
-        bekle(o.d.yukle());
+        bekle(o.d.listeyiOku());
         // A silent refresh that fails keeps the rows and says nothing; "Yenile" says it.
-        bekle(o.d.yukle(true));
-        QVERIFY(o.d.hata().isEmpty());
+        bekle(o.d.listeyiOku(true));
+        QVERIFY(o.d.hataMetni().isEmpty());
         QCOMPARE(o.d.sayfa()->iptaller.size(), 2);
-        bekle(o.d.yukle());
-        QCOMPARE(o.d.hata(), QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."));
+        bekle(o.d.listeyiOku());
+        QCOMPARE(o.d.hataMetni(),
+                 QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."));
         QCOMPARE(o.d.sayfa()->iptaller.size(), 2);
     }
 
@@ -123,7 +124,7 @@ private Q_SLOTS:
         o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/siparis-kontrol/rafa-dondu"),
                          QList<Yanit>{Yanit::zarf(200, true, QString(), {{"tekrar", false}}),
                                       Yanit::json(403, {{"success", false}, {"message", "Yetkiniz yok"}})});
-        bekle(o.d.yukle());
+        bekle(o.d.listeyiOku());
         const SkIptalSatiri satir = o.d.sayfa()->iptaller.back();
         QSignalSpy isaretlendi(&o.d, &SkIptalDenetleyici::rafaDondu);
         QCoro::Task<SkIptalDenetleyici::Isaret> ilk = o.d.isaretle(satir);
@@ -155,7 +156,7 @@ private Q_SLOTS:
         pencere.resize(1100, 900);
         pencere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pencere));
-        bekle(o.d.yukle());
+        bekle(o.d.listeyiOku());
         const QString hata = QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
         const auto gorunenMetin = [kart](const QString &m) {
             for (QLabel *l : kart->findChildren<QLabel *>())
@@ -174,7 +175,7 @@ private Q_SLOTS:
         QTRY_COMPARE(o.istek(), 2);
         QTRY_VERIFY(!ilk->isVisible());
         QTRY_COMPARE(int(kart->findChildren<QWidget *>(QStringLiteral("skIptalSatiri")).size()), 3);
-        bekle(o.d.yukle());
+        bekle(o.d.listeyiOku());
         QTRY_VERIFY(gorunenMetin(QStringLiteral("Liste yenilenemedi: ") + hata));
         QVERIFY(!ilk->isVisible());
     }
@@ -194,7 +195,7 @@ private Q_SLOTS:
         pencere.resize(1100, 900);
         pencere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pencere));
-        bekle(o.d.yukle());
+        bekle(o.d.listeyiOku());
         const auto tabloYuksekligi = [kart] {
             QScrollArea *a = nullptr;
             for (QScrollArea *k : kart->findChildren<QScrollArea *>())

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(kosulBekle([&] { return o.ilkAd(d) == u"stok:yavas"; }, 3000));
         QTest::qWait(600); // the slow answer has come and gone
         QCOMPARE(o.ilkAd(d), QStringLiteral("stok:yavas"));
-        QVERIFY(!d.mesgul());
+        QVERIFY(!d.yukleniyor());
         QCOMPARE(d.istekSayaci(), 2);
     }
 
@@ -164,7 +164,7 @@ private Q_SLOTS:
         TklKatalogPenceresi p(o.arama(), o.secim());
         p.durum()._yazildi(QStringLiteral("bozuk"));
         p.show();
-        QVERIFY(kosulBekle([&] { return p.durum().hata() != nullptr; }, 3000));
+        QVERIFY(kosulBekle([&] { return p.durum().yuklemeHatasi() != nullptr; }, 3000));
         auto *hata = p.findChild<QLabel *>(QStringLiteral("tk-katalog-hata"));
         auto *govde = p.findChild<QStackedWidget *>();
         QVERIFY(hata && govde);
@@ -183,7 +183,8 @@ private Q_SLOTS:
 
         p.durum()._yazildi(QStringLiteral("bozuk"));
         p.durum().hemenAra();
-        QVERIFY(kosulBekle([&] { return p.durum().hata() != nullptr && !p.durum().mesgul(); }, 3000));
+        QVERIFY(kosulBekle([&] { return p.durum().yuklemeHatasi() != nullptr && !p.durum().yukleniyor(); },
+                           3000));
         QCOMPARE(o.ilkAd(p.durum()), QStringLiteral("hepsi:iyi"));
         QCOMPARE(govde->currentWidget(), p.liste());
 

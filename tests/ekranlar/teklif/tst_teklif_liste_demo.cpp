@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(bekle(d->eylem(satir, QStringLiteral("kopyala"))));
         QCOMPARE(k.olaylar.filter(QStringLiteral("onay:")), QStringList{"onay:İşlemin sonucu bilinmiyor"});
         QVERIFY(sonGit(k).isEmpty());
-        QVERIFY(!d->mesgul(satir.id));
+        QVERIFY(!d->satirMesgul(satir.id));
         QVERIFY(tklOlusturmaAkislariProvider(*o.oturum).acik(TklOlusturmaAkislari::Tur::kopya, satir.id));
 
         d.reset(); // the list goes; the attempt stays with the session
@@ -227,10 +227,10 @@ private Q_SLOTS:
         o.sunucu.anahtarlar().gecikme = g;
         QCoro::Task<> birinci = d.eylem(a, QStringLiteral("not"));
         QCoro::Task<> ikinci = d.eylem(b, QStringLiteral("not"));
-        QVERIFY(d.mesgul(a.id) && d.mesgul(b.id));
-        QVERIFY(QTest::qWaitFor([&] { return !d.mesgul(b.id); }, 5000));
-        QVERIFY(d.mesgul(a.id));
-        QVERIFY(QTest::qWaitFor([&] { return !d.mesgul(a.id); }, 5000));
+        QVERIFY(d.satirMesgul(a.id) && d.satirMesgul(b.id));
+        QVERIFY(QTest::qWaitFor([&] { return !d.satirMesgul(b.id); }, 5000));
+        QVERIFY(d.satirMesgul(a.id));
+        QVERIFY(QTest::qWaitFor([&] { return !d.satirMesgul(a.id); }, 5000));
         QCOMPARE(k.olaylar.filter(QStringLiteral("bildirim:İç not kaydedildi")).size(), 2);
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         k.olaylar.clear();
         QVERIFY(bekle(d.durum(bekleyen, {QStringLiteral("gonderildi"), QStringLiteral("Gönderildi")})));
         QVERIFY(k.olaylar.contains(QStringLiteral("hata:Durum değiştirilemedi")));
-        QVERIFY(!d.mesgul(bekleyen.id));
+        QVERIFY(!d.satirMesgul(bekleyen.id));
     }
 
     void copVeGeri() {

@@ -192,8 +192,8 @@ private Q_SLOTS:
 
         o.sunucu.zarfYanitla("GET", yol("/liste"), 400, false, QStringLiteral("Okunamadı."));
         e.akis()->yenile();
-        QVERIFY(
-            QTest::qWaitFor([&] { return e.akis()->hata().has_value() && !e.akis()->yukleniyor(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return e.akis()->hataMetni().has_value() && !e.akis()->yukleniyor(); },
+                                5000));
         o.olaylar.clear();
         bekle(e.firmayaEkle(kart, false));
         QCOMPARE(o.olaylar,

@@ -348,10 +348,10 @@ private Q_SLOTS:
         QCOMPARE(azI(azAlan(*a.veri(), "sira")), 2);
         QVERIFY(!a.yukleniyor());
 
-        bekle(a.yukle());
+        bekle(a.tazeOku());
         QVERIFY(a.veri());
         QCOMPARE(azI(azAlan(*a.veri(), "sira")), 2);
-        QVERIFY(a.hata());
+        QVERIFY(a.hataMetni());
         c.guncelle();
         QVERIFY(c.serit());
         QVERIFY(c.cubuk()->isHidden());
@@ -387,7 +387,7 @@ private Q_SLOTS:
             o.sunucu.zarfYanitla("POST", yol("/kaydet"), durum, durum < 400, mesaj);
         QWidget ekran;
         SzAkis a(&ekran, o.k(), [&a] { return a.veriGetir(QStringLiteral("/teklif-ek/sozlesme/liste")); });
-        bekle(a.yukle());
+        bekle(a.tazeOku());
         TeklifIstemci *c = &a.istemci();
         const QString y = QStringLiteral("/teklif-ek/sozlesme/kaydet");
         QCoro::Task<> is = a.calistir([c, y]() { return mesajYaz(c, y); });
@@ -418,7 +418,7 @@ private Q_SLOTS:
                              QStringLiteral("Madde güncellendi."));
         QWidget ekran;
         SzAkis a(&ekran, o.k(), [&a] { return a.veriGetir(QStringLiteral("/teklif-ek/sozlesme/liste")); });
-        bekle(a.yukle());
+        bekle(a.tazeOku());
         SzAkis::Pencere p = [tur](SzAkis::Kayit kaydet) {
             return pencereGorevi(tur, std::move(kaydet));
         };
@@ -755,13 +755,13 @@ private Q_SLOTS:
         konu->setPlainText(QStringLiteral("Yazılan konu"));
         QCOMPARE(e.deger(QStringLiteral("konu")), QStringLiteral("Yazılan konu"));
         QVERIFY(e.formKirli()); // leaving now asks first
-        bekle(e.akis()->yukle());
+        bekle(e.akis()->tazeOku());
         QCOMPARE(konu->toPlainText(), QStringLiteral("Yazılan konu"));
         QVERIFY(bul(&e, QStringLiteral("sz-kaydet"))->isVisible());
         QVERIFY(bul(&e, QStringLiteral("sz-madde-ekle"))->isVisible());
         QVERIFY(bul(&e, QStringLiteral("sz-tutamak-11")));
 
-        bekle(e.akis()->yukle());
+        bekle(e.akis()->tazeOku());
         QVERIFY(e.kilit());
         QVERIFY(!e.formKirli());
         QCOMPARE(konu->toPlainText(), QStringLiteral("Bakım"));
@@ -801,7 +801,7 @@ private Q_SLOTS:
         v["belge"]["baslik"] = "";
         v["bedel"] = Json::array();
         o.sunucu.jsonYanitla("GET", yol("/detay"), 200, zarf(v));
-        bekle(e.akis()->yukle());
+        bekle(e.akis()->tazeOku());
         QVERIFY(kosulBekle([&] { return !bul(&e, QStringLiteral("sz-pdf-kapisi")); }, 2000));
         QVERIFY(kosulBekle([&] { return !bul(&e, QStringLiteral("sz-bedel-karti")); }, 2000));
         QVERIFY(e.findChild<QLabel *>(QString(), Qt::FindChildrenRecursively));
@@ -1037,6 +1037,40 @@ private Q_SLOTS:
         QVERIFY(!bul(&e, QStringLiteral("sz-yukari-11"))->isEnabled());
         QVERIFY(o.kayit.olaylar.contains(QStringLiteral("onay:Madde silinsin mi?|||1")));
         QCOMPARE(o.yazilanlar("/madde/sil").constFirst(), (Json{{"belge_id", 5}, {"madde_id", 12}}));
+    }
+
+    // A clause deletion whose answer was lost: the outcome is told open, and the second press is
+    // the resend under the same request id (the server deletes once); another clause's deletion is
+    // a write of its own under a new id.
+    void maddeSilmeTekrari() {
+        Ortam o;
+        o.sunucu.jsonYanitla("GET", yol("/detay"), 200, zarf(detayVerisi()));
+        o.sunucu.yanitla("POST", yol("/madde/sil"),
+                         QList<Yanit>{Yanit::dusur(), Yanit::json(200, zarf(nullptr, "Madde silindi.")),
+                                      Yanit::json(200, zarf(nullptr, "Madde silindi."))});
+        SozlesmeDetayEkrani e(o.k(), 5);
+        e.show();
+        QVERIFY(yuklendi(e.akis()));
+        const Json madde{{"id", 12}, {"baslik", "Teslim"}};
+        bekle(e.maddeSil(madde));
+        QVERIFY(kosulBekle([&] { return !e.akis()->mesgul(); }, 5000));
+        QCOMPARE(o.kayit.filtre(QStringLiteral("hata:")),
+                 QStringList{QStringLiteral("hata:İşlemin sonucu bilinmiyor|") + TeklifHata::kBelirsiz});
+        bekle(e.maddeSil(madde));
+        QVERIFY(kosulBekle([&] { return !e.akis()->mesgul(); }, 5000));
+        QCOMPARE(o.kayit.filtre(QStringLiteral("bildirim:")),
+                 QStringList{QStringLiteral("bildirim:Madde silindi.")});
+        bekle(e.maddeSil(Json{{"id", 13}, {"baslik", "Gizlilik"}}));
+        QVERIFY(kosulBekle([&] { return !e.akis()->mesgul(); }, 5000));
+
+        const QList<AlinanIstek> i = o.sunucu.istekler("POST", yol("/madde/sil"));
+        QCOMPARE(i.size(), 3);
+        const QString kimlik = i.at(0).baslik("X-Istek-Kimligi");
+        QVERIFY(!kimlik.isEmpty());
+        QCOMPARE(i.at(1).baslik("X-Istek-Kimligi"), kimlik);
+        QVERIFY(i.at(2).baslik("X-Istek-Kimligi") != kimlik);
+        QCOMPARE(o.yazilanlar("/madde/sil").at(1), (Json{{"belge_id", 5}, {"madde_id", 12}}));
+        QCOMPARE(o.yazilanlar("/madde/sil").at(2), (Json{{"belge_id", 5}, {"madde_id", 13}}));
     }
 
     // The library panel's search (Turkish folding, across title and category), the lock message

@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(yuklendi(s.akis()));
         const QString git = k.olaylar.constLast();
         QVERIFY2(git.startsWith(QStringLiteral("git:/teklif/sozlesme?id=")), qPrintable(git));
-        bekle(s.akis()->yukle());
+        bekle(s.akis()->tazeOku());
         QCOMPARE(int(sozlesmeler(s.akis()).size()), once + 1);
         QCOMPARE(QStringLiteral("git:/teklif/sozlesme?id=") +
                      QString::number(azI(sozlesmeler(s.akis()).constFirst()["id"])),
@@ -172,7 +172,7 @@ private Q_SLOTS:
         bekle(p.kaydet());
         const qint64 id = p.sonuc().value_or(QVariant()).toLongLong();
         QVERIFY(id > 0);
-        bekle(s.akis()->yukle());
+        bekle(s.akis()->tazeOku());
         QCOMPARE(int(sozlesmeler(s.akis()).size()), once + 1);
         // A new contract carries the library's automatic clauses.
         TeklifIstemci &c = teklifIstemciProvider(*o.oturum);

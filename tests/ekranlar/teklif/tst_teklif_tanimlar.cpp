@@ -468,7 +468,7 @@ private Q_SLOTS:
         QVERIFY(!e.akis()->yukleniyor());
         QVERIFY(var(&e, QStringLiteral("tb-duzenle-1")));
         e.akis()->yenile();
-        QTRY_VERIFY(e.akis()->hata().has_value() && !e.akis()->yukleniyor());
+        QTRY_VERIFY(e.akis()->hataMetni().has_value() && !e.akis()->yukleniyor());
         QVERIFY(e.cerceve()->serit());
         QCOMPARE(e.kayitlar().size(), 1);
     }

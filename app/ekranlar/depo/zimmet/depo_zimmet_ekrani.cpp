@@ -73,7 +73,7 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     hataYeri_->setLayout(new QVBoxLayout);
     hataYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     durumlar_->ekle(hataYeri_);
-    govde_ = new ZimmetGovdesi(arama_, {.filtrele = [d](const ZimmetSorgusu &q) { d->filtrele(q); },
+    govde_ = new ZimmetGovdesi(arama_, {.filtrele = [d](const ZimmetSorgusu &q) { d->sorguyaGec(q); },
                                         .kisiAc = [d](const QString &k) { d->kisiAc(k); },
                                         .kisiIade = [d](const QString &k, const QString &ad,
                                                         qint64 kalem) { d->kisiIade(k, ad, kalem); },

@@ -23,7 +23,7 @@ int ZimmetDenetleyici::panel() const {
     return !sorgu().kisi.isEmpty() ? 0 : sorgu().gorunum == u"kisi" ? 1 : 2;
 }
 
-void ZimmetDenetleyici::filtrele(const ZimmetSorgusu &sorgu) {
+void ZimmetDenetleyici::sorguyaGec(const ZimmetSorgusu &sorgu) {
     if (sorgu == this->sorgu())
         return;
     // The view draws again for the query at once, its page or not.
@@ -32,13 +32,13 @@ void ZimmetDenetleyici::filtrele(const ZimmetSorgusu &sorgu) {
 }
 
 void ZimmetDenetleyici::kisiAc(const QString &anahtar) {
-    filtrele(sorgu().kopya({.durum = QString(), .kisi = anahtar, .page = 0}));
+    sorguyaGec(sorgu().kopya({.durum = QString(), .kisi = anahtar, .page = 0}));
 }
 
 void ZimmetDenetleyici::listeyeDon() {
     aramayiDurdur();
     Q_EMIT aramaMetni(QString());
-    filtrele(ZimmetSorgusu{.gorunum = sorgu().gorunum});
+    sorguyaGec(ZimmetSorgusu{.gorunum = sorgu().gorunum});
 }
 
 QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 kalem) {

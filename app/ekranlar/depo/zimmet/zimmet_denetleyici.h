@@ -47,7 +47,7 @@ public:
     int panel() const;
 
     // A query different from the current one is read.
-    void filtrele(const ZimmetSorgusu &sorgu);
+    void sorguyaGec(const ZimmetSorgusu &sorgu);
     void kisiAc(const QString &anahtar);
     void listeyeDon();
     QCoro::Task<> kisiIade(QString anahtar, QString ad, qint64 kalem);

@@ -496,7 +496,7 @@ public:
         ul->addWidget(new DpxEtiket(QStringLiteral("Ürünler"), true, urunler));
         auto *arama = new IkonEtiketi(Ikon{0xF002}, 13, renk(Tema::Palet::gri400));
         donen_ = new DpxDonenSimge(12, Tema::Palet::mor500);
-        girdi_ = new DpxGirdi({.metin = d_.aramaMetni,
+        girdi_ = new DpxGirdi({.metin = d_.sorgu(),
                                .ipucu = QStringLiteral("Ürün adı, kodu ya da barkodu (en az 2 karakter)"),
                                .onEk = arama,
                                .sonEk = donen_,

@@ -106,10 +106,7 @@ SihirbazState::SihirbazState(DijitalIstemci istemci, std::shared_ptr<BekleyenYaz
         k_.simdi = [] {
             return QDateTime::currentDateTime();
         };
-    if (!k_.aramaDuraklat)
-        k_.aramaDuraklat = [this](std::function<void()> calistir) {
-            QTimer::singleShot(320, this, std::move(calistir));
-        };
+    aramaBeklemesiAyarla(std::chrono::milliseconds(320));
     if (!k_.rastgele)
         k_.rastgele = [] {
             return std::make_unique<QRandomGenerator>(QRandomGenerator::global()->generate());
@@ -155,7 +152,7 @@ void SihirbazState::kapat() {
         bosalt(sorgu());
     }
     kapali_ = true;
-    ++aramaNesli_;
+    aramayiDurdur();
     for (const QPointer<Akis> &a : akislar_)
         if (a)
             a->kapat();
@@ -390,13 +387,8 @@ void SihirbazState::ayaGit(int fark) {
 }
 
 void SihirbazState::araDegisti(const QString &metin) {
-    aramaMetni = metin;
-    const int nesil = ++aramaNesli_;
-    QPointer<SihirbazState> ben(this);
-    k_.aramaDuraklat([ben, nesil, metin] {
-        if (ben && !ben->kapali_ && ben->aramaNesli_ == nesil)
-            ben->urunAra(metin);
-    });
+    if (!kapali_)
+        aramaDegisti(metin);
 }
 
 void SihirbazState::urunAra(QString metin) {

@@ -41,8 +41,6 @@ namespace dijital_toplu {
 struct Kancalar {
     // Local time now.
     std::function<QDateTime()> simdi;
-    // Runs the search after the typing pause (320 ms by default); a later call replaces it.
-    std::function<void(std::function<void()> calistir)> aramaDuraklat;
     // The agency right "create": true or false once the rights are read (a failed read is
     // false), none while they load.
     std::function<std::optional<bool>()> olusturmaYetkisi;
@@ -104,8 +102,8 @@ QList<DjUrun> urunDagit(int adet, const QList<DjUrun> &urunler, QRandomGenerator
 
 // Its list is the product search (the whole list of a search text in one read): the newest search
 // winning and the products shown staying while the next one runs are the list base's; the fields
-// below show them to the steps. The pause after typing is the wizard's hook (aramaDuraklat), as
-// its clock is, so that tests end it by hand.
+// below show them to the steps, and so is the 320 ms pause after typing (tests end it by hand with
+// aramayiHemenUygula).
 class SihirbazState : public SayfaliListe<QString, QList<DjUrun>, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
@@ -135,7 +133,6 @@ public:
     std::optional<QList<DjHesap>> hesaplar;
     std::exception_ptr hesapHatasi;
     qint64 onDolguHesap = 0;
-    QString aramaMetni;
     int aramaNo = 0; // product searches sent
     bool araniyor = false;
     std::exception_ptr aramaHatasi;
@@ -215,6 +212,8 @@ Q_SIGNALS:
 
 protected:
     QString aramaMetniOku(const QString &q) const override { return q; }
+    // The pause's text searches as a typed one does (a single character reads nothing).
+    void aramaUygula(const QString &metin) override { urunAra(metin); }
     qsizetype satirSayisi(const QList<DjUrun> &l) const override { return l.size(); }
     void ilkSayfaGeldi() override;
 
@@ -235,7 +234,6 @@ private:
     Kancalar k_;
     bool kapali_ = false;
     bool onDoldurmaVar_ = false;
-    int aramaNesli_ = 0;
     QList<QPointer<Akis>> akislar_;
     QStringList kimlikler_;
 };

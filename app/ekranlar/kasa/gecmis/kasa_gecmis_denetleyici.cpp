@@ -35,19 +35,25 @@ QCoro::Task<KasaGecmisSayfasi> gecmisOku(KasaIstemci *istemci, KasaGecmisSorgusu
 KasaGecmisDenetleyici::KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust)
     : SayfaliListe(
           [istemci = baglam.istemci](KasaGecmisSorgusu s) { return gecmisOku(istemci, std::move(s)); },
-          KasaGecmisSorgusu{}, ust),
+          KasaGecmisSorgusu{.arama = ilkArama}, ust),
       baglam_(std::move(baglam)),
-      aralik_(ilkArama.isEmpty() ? KasaGecmisAraligi::bugun : KasaGecmisAraligi::otuz),
-      arama_(std::move(ilkArama)) {
+      aralik_(ilkArama.isEmpty() ? KasaGecmisAraligi::bugun : KasaGecmisAraligi::otuz) {
     aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
 }
 
-void KasaGecmisDenetleyici::aramaUygula(const QString &) {
-    sayfa_ = 1;
-    yukle();
+void KasaGecmisDenetleyici::aramaUygula(const QString &metin) {
+    QCoro::Task<> t = sorguyuOku(metin, 1);
+    Q_UNUSED(t)
 }
 
-KasaGecmisSorgusu KasaGecmisDenetleyici::sorgu() const {
+QList<qint64> KasaGecmisDenetleyici::kimlikler(const KasaGecmisSayfasi &s) const {
+    QList<qint64> l;
+    for (const KasaGecmisSatiri &r : s.satirlar)
+        l.append(r.satisId);
+    return l;
+}
+
+KasaGecmisSorgusu KasaGecmisDenetleyici::sorguKur(const QString &arama, int sayfa) const {
     const QDateTime simdi = baglam_.simdi ? baglam_.simdi() : QDateTime::currentDateTime();
     // Days back on the calendar: a day with a change of the clock is not 86,400 s long.
     int geri = 0;
@@ -68,53 +74,56 @@ KasaGecmisSorgusu KasaGecmisDenetleyici::sorgu() const {
     KasaGecmisSorgusu s;
     s.ilkGun = ilk;
     s.sonGun = aralik_ == KasaGecmisAraligi::dun ? ilk : crGun(simdi.date());
-    s.arama = arama_;
+    s.arama = arama;
     s.kullanici = yalnizBenim_ && baglam_.kullanici ? baglam_.kullanici() : 0;
-    s.sayfa = sayfa_;
+    s.sayfa = sayfa;
     return s;
+}
+
+QCoro::Task<> KasaGecmisDenetleyici::sorguyuOku(const QString &arama, int sayfa) {
+    yuklemeHatasi_.reset();
+    // The page shown stays until the answer replaces it.
+    return oku(sorguKur(arama, sayfa), true);
 }
 
 void KasaGecmisDenetleyici::araligiSec(KasaGecmisAraligi aralik) {
     aralik_ = aralik;
-    sayfa_ = 1;
-    yukle();
+    QCoro::Task<> t = sorguyuOku(arama(), 1);
+    Q_UNUSED(t)
 }
 
 void KasaGecmisDenetleyici::yalnizBenimSec(bool acik) {
     yalnizBenim_ = acik;
-    sayfa_ = 1;
-    yukle();
+    QCoro::Task<> t = sorguyuOku(arama(), 1);
+    Q_UNUSED(t)
 }
 
 void KasaGecmisDenetleyici::aramaYazildi(const QString &metin) {
-    arama_ = metin;
     aramaDegisti(metin);
 }
 
 void KasaGecmisDenetleyici::oncekiSayfa() {
-    if (sayfa_ < 2)
+    if (istenenSayfa() < 2)
         return;
-    --sayfa_;
-    yukle();
+    QCoro::Task<> t = sorguyuOku(arama(), istenenSayfa() - 1);
+    Q_UNUSED(t)
 }
 
 void KasaGecmisDenetleyici::sonrakiSayfa() {
-    if (!yuklenen() || sayfa_ >= yuklenen()->sayfaSayisi)
+    if (!yuklenen() || istenenSayfa() >= yuklenen()->sayfaSayisi)
         return;
-    ++sayfa_;
-    yukle();
+    QCoro::Task<> t = sorguyuOku(arama(), istenenSayfa() + 1);
+    Q_UNUSED(t)
 }
 
-QCoro::Task<> KasaGecmisDenetleyici::yukle() {
-    yuklemeHatasi_.reset();
-    // The page shown stays until the answer replaces it.
-    return oku(sorgu(), true);
+QCoro::Task<> KasaGecmisDenetleyici::listeyiOku() {
+    return sorguyuOku(arama(), istenenSayfa());
 }
 
 void KasaGecmisDenetleyici::ilkSayfaGeldi() {
-    if (!secili_)
+    if (!acikFis_)
         return;
-    const qint64 id = secili_->satisId;
+    const qint64 id = acikFis_->satisId;
     const auto &satirlar = yuklenen()->satirlar;
     if (std::none_of(satirlar.begin(), satirlar.end(),
                      [id](const KasaGecmisSatiri &s) { return s.satisId == id; }))
@@ -127,7 +136,8 @@ void KasaGecmisDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
 
 void KasaGecmisDenetleyici::secimiBirak() {
     ++detayNo_; // a detail still on its way belongs to a row no longer chosen
-    secili_.reset();
+    sec(std::nullopt);
+    acikFis_.reset();
     detay_.reset();
     detayHatasi_.reset();
     detayYukleniyor_ = false;
@@ -140,11 +150,12 @@ void KasaGecmisDenetleyici::detayDegistir() {
     Q_EMIT degisti();
 }
 
-QCoro::Task<> KasaGecmisDenetleyici::sec(KasaGecmisSatiri satir) {
+QCoro::Task<> KasaGecmisDenetleyici::fisAc(KasaGecmisSatiri satir) {
     QPointer<KasaGecmisDenetleyici> ben(this);
     const int no = ++detayNo_;
     const qint64 id = satir.satisId;
-    secili_ = std::move(satir);
+    sec(id);
+    acikFis_ = std::move(satir);
     detay_.reset();
     detayHatasi_.reset();
     detayYukleniyor_ = true;
@@ -157,7 +168,7 @@ QCoro::Task<> KasaGecmisDenetleyici::sec(KasaGecmisSatiri satir) {
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }
-    if (!ben || no != detayNo_ || !secili_ || secili_->satisId != id)
+    if (!ben || no != detayNo_ || !acikFis_ || acikFis_->satisId != id)
         co_return;
     if (detay)
         detay_ = std::move(detay);

@@ -46,21 +46,20 @@ public:
     KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust = nullptr);
 
     KasaGecmisAraligi aralik() const { return aralik_; }
-    const QString &arama() const { return arama_; }
+    // The search and the page are the query's (the one read last, or on its way).
+    const QString &arama() const { return sorgu().arama; }
     bool yalnizBenim() const { return yalnizBenim_; }
-    int istenenSayfa() const { return sayfa_; }
+    int istenenSayfa() const { return sorgu().sayfa; }
     const std::optional<KasaGecmisSayfasi> &yuklenen() const { return sonSayfa(); }
     // The last load's failure, none while one runs.
-    const std::optional<KsHata> &yuklemeHatasi() const { return yuklemeHatasi_; }
-    const std::optional<KasaGecmisSatiri> &secili() const { return secili_; }
+    const std::optional<KsHata> &sonHata() const { return yuklemeHatasi_; }
+    // The receipt whose detail is open; the row selected is the base's (secili, by sale id).
+    const std::optional<KasaGecmisSatiri> &acikFis() const { return acikFis_; }
     const std::optional<KasaFisDetayi> &detay() const { return detay_; }
     const std::optional<KsHata> &detayHatasi() const { return detayHatasi_; }
     bool detayYukleniyor() const { return detayYukleniyor_; }
     bool yazdiriliyor() const { return yazdiriliyor_; }
     int detaySayaci() const { return detaySayaci_; }
-
-    // The query of the next load, made from the clock and the state as they are now.
-    KasaGecmisSorgusu sorgu() const;
 
     // Each of these starts over at page 1 and loads, the current range chosen again too.
     void araligiSec(KasaGecmisAraligi aralik);
@@ -71,8 +70,10 @@ public:
     void oncekiSayfa();
     void sonrakiSayfa();
 
-    QCoro::Task<> yukle();
-    QCoro::Task<> sec(KasaGecmisSatiri satir);
+    // The current query again, its days read from the clock now.
+    QCoro::Task<> listeyiOku();
+    // A receipt chosen: selected, its detail read.
+    QCoro::Task<> fisAc(KasaGecmisSatiri satir);
     // Ignored while a print runs or without a detail.
     QCoro::Task<> yazdir();
 
@@ -83,21 +84,24 @@ Q_SIGNALS:
 
 protected:
     QString aramaMetniOku(const KasaGecmisSorgusu &s) const override { return s.arama.trimmed(); }
-    void aramaUygula(const QString &) override;
+    void aramaUygula(const QString &metin) override;
+    QList<qint64> kimlikler(const KasaGecmisSayfasi &s) const override;
     void ilkSayfaGeldi() override;
     void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
 
 private:
     void detayDegistir();
     void secimiBirak();
+    // The query of a load with this search and page, its days from the clock and the range as
+    // they are now.
+    KasaGecmisSorgusu sorguKur(const QString &arama, int sayfa) const;
+    QCoro::Task<> sorguyuOku(const QString &arama, int sayfa);
 
     KasaGecmisBaglami baglam_;
     KasaGecmisAraligi aralik_;
-    QString arama_;
     bool yalnizBenim_ = false;
-    int sayfa_ = 1;
     std::optional<KsHata> yuklemeHatasi_;
-    std::optional<KasaGecmisSatiri> secili_;
+    std::optional<KasaGecmisSatiri> acikFis_;
     std::optional<KasaFisDetayi> detay_;
     std::optional<KsHata> detayHatasi_;
     bool detayYukleniyor_ = false;

@@ -165,16 +165,16 @@ public:
             return;
         birak(icerik_);
         KasaGecmisDenetleyici &d = gorunum_->denetleyici();
-        if (!d.secili())
+        if (!d.acikFis())
             icerik_ = new DpxBos(kFisSimgesi, QStringLiteral("Ayrıntı için bir fiş seçin."));
         else if (d.detayYukleniyor())
             icerik_ = bekliyor();
         else if (d.detayHatasi()) {
             QPointer<KasaGecmisDenetleyici> den(&d);
-            const KasaGecmisSatiri satir = *d.secili();
+            const KasaGecmisSatiri satir = *d.acikFis();
             icerik_ = ksHataKarti(*d.detayHatasi(), [den, satir] {
                 if (den)
-                    den->sec(satir);
+                    den->fisAc(satir);
             });
         } else if (d.detay()) {
             QPointer<KasaGecmisDenetleyici> den(&d);
@@ -221,7 +221,7 @@ KasaGecmisGorunumu::KasaGecmisGorunumu(Kapsayici &oturum, KasaGecmisBaglami bagl
         panel_->yenile();
     });
     kasaSunucuYetkiProvider(oturum_).yukle();
-    denetleyici_->yukle();
+    denetleyici_->listeyiOku();
 }
 
 KasaGecmisGorunumu::~KasaGecmisGorunumu() = default;
@@ -316,7 +316,7 @@ QWidget *KasaGecmisGorunumu::suzgecCubuguKur() {
     d->addWidget(benim_);
 
     auto *yenileDugmesi = new DpxDugme({.simge = {0xF2F9},
-                                        .eylem = [this] { denetleyici_->yukle(); },
+                                        .eylem = [this] { denetleyici_->listeyiOku(); },
                                         .ipucu = QStringLiteral("Yenile"),
                                         .ic = {8, 7, 8, 7}});
     yenileDugmesi->setObjectName(QStringLiteral("kasa-gecmis-yenile"));
@@ -384,13 +384,13 @@ void KasaGecmisGorunumu::yenile() {
         yigin_->setCurrentWidget(yetkisiz_);
         return;
     }
-    const std::optional<KsHata> &hata = d.yuklemeHatasi();
+    const std::optional<KsHata> &hata = d.sonHata();
     birak(tumHata_);
     if (hata && !d.yuklenen() && (hata->kod() == 403 || hata->ucYok())) {
         QPointer<KasaGecmisDenetleyici> den(&d);
         tumHata_ = ksHataKarti(*hata, [den] {
             if (den)
-                den->yukle();
+                den->listeyiOku();
         });
         tumHata_->setObjectName(QStringLiteral("kasa-gecmis-hata"));
         yigin_->addWidget(tumHata_);
@@ -425,11 +425,11 @@ void KasaGecmisGorunumu::listeyiYenile() {
     KasaGecmisDenetleyici &d = *denetleyici_;
     birak(listeHata_);
     if (!d.yuklenen()) {
-        if (const std::optional<KsHata> &hata = d.yuklemeHatasi()) {
+        if (const std::optional<KsHata> &hata = d.sonHata()) {
             QPointer<KasaGecmisDenetleyici> den(&d);
             listeHata_ = ksHataKarti(*hata, [den] {
                 if (den)
-                    den->yukle();
+                    den->listeyiOku();
             });
             listeHata_->setObjectName(QStringLiteral("kasa-gecmis-liste-hata"));
             listeYigini_->addWidget(listeHata_);
@@ -449,7 +449,7 @@ void KasaGecmisGorunumu::listeyiYenile() {
         birak(w);
         delete o;
     }
-    const qint64 seciliId = d.secili() ? d.secili()->satisId : -1;
+    const qint64 seciliId = d.secili().value_or(-1);
     bool ilk = true;
     for (const KasaGecmisSatiri &s : p.satirlar) {
         if (!ilk)
@@ -477,7 +477,7 @@ QCoro::Task<> detayPenceresiAc(QPointer<QWidget> baglam, QWidget *panel) {
 } // namespace
 
 void KasaGecmisGorunumu::satirTiklandi(const KasaGecmisSatiri &satir) {
-    denetleyici_->sec(satir);
+    denetleyici_->fisAc(satir);
     if (!genis())
         detayPenceresiAc(this, new DetayPaneli(this));
 }

@@ -27,7 +27,8 @@ QCoro::Task<QList<KasaYonetimUrun>> tumUrunler(KasaUrunYonetimiIstemci istemci) 
 } // namespace
 
 KasaFavoriDenetleyici::KasaFavoriDenetleyici(KasaIstemci &istemci, KasaFavoriSorulari sorular, QObject *ust)
-    : SayfaliListe([i = KasaUrunYonetimiIstemci(istemci.aktarim())](int) { return tumUrunler(i); }, 0, ust),
+    : SayfaliListe([i = KasaUrunYonetimiIstemci(istemci.aktarim())](QString) { return tumUrunler(i); },
+                   QString(), ust),
       istemci_(istemci.aktarim()), sorular_(std::move(sorular)) {
     connect(this, &SayfaliListeTemeli::degisti, this, &KasaFavoriDenetleyici::guncellendi);
 }
@@ -47,7 +48,7 @@ bool KasaFavoriDenetleyici::degisti() const {
 }
 
 QList<KasaYonetimUrun> KasaFavoriDenetleyici::solSutun() const {
-    const QString anahtar = ksAramaAnahtari(arama_);
+    const QString anahtar = ksAramaAnahtari(arama());
     const QSet<qint64> favori(favoriler_.cbegin(), favoriler_.cend());
     QList<KasaYonetimUrun> sonuc;
     for (const KasaYonetimUrun &u : urunler()) {
@@ -69,9 +70,9 @@ QList<KasaYonetimUrun> KasaFavoriDenetleyici::sagSutun() const {
     return sonuc;
 }
 
-QCoro::Task<> KasaFavoriDenetleyici::yukle() {
+QCoro::Task<> KasaFavoriDenetleyici::listeyiOku() {
     hata_.reset();
-    return oku(0, true);
+    return oku(sorgu(), true);
 }
 
 void KasaFavoriDenetleyici::ilkSayfaGeldi() {
@@ -118,8 +119,8 @@ QCoro::Task<> KasaFavoriDenetleyici::kaydet() {
 }
 
 void KasaFavoriDenetleyici::aramaAyarla(QString metin) {
-    arama_ = std::move(metin);
-    Q_EMIT guncellendi();
+    // The list's change tells the views (guncellendi).
+    sorguyuKoy(std::move(metin));
 }
 
 void KasaFavoriDenetleyici::ekle(qint64 id) {

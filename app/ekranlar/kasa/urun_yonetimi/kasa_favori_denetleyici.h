@@ -24,8 +24,8 @@ struct KasaFavoriSorulari {
 
 // The company's favourite products, edited locally and saved as one ordered list. The whole
 // product set is read as one list on the paged list's whole-list mode, page after page, up to 40
-// pages of 500.
-class KasaFavoriDenetleyici : public SayfaliListe<int, QList<KasaYonetimUrun>, SayfaliListeModu::tumu> {
+// pages of 500; the query is the search text, which filters the rows at hand without a read.
+class KasaFavoriDenetleyici : public SayfaliListe<QString, QList<KasaYonetimUrun>, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr int kSayfaBoyutu = 500;
@@ -37,11 +37,11 @@ public:
     // In the order they will be saved: those loaded first, then those added, in adding order.
     const QList<qint64> &favoriler() const { return favoriler_; }
     // The last load's failure, none while one runs.
-    const std::optional<KsHata> &hata() const { return hata_; }
+    const std::optional<KsHata> &sonHata() const { return hata_; }
     // A read runs, or none has come yet.
-    bool yukleniyor() const { return SayfaliListe::yukleniyor() || (!sonSayfa() && !hata_); }
+    bool okumaBekleniyor() const { return yukleniyor() || (!sonSayfa() && !hata_); }
     bool kaydediliyor() const { return kaydediliyor_; }
-    const QString &arama() const { return arama_; }
+    const QString &arama() const { return sorgu(); }
     // The set differs from the one last loaded or saved; order alone is no change. Hides the
     // list's change signal by name only: the views follow guncellendi, which tells every change.
     bool degisti() const;
@@ -51,7 +51,7 @@ public:
     // The favourites in the loaded order, whatever the search.
     QList<KasaYonetimUrun> sagSutun() const;
 
-    QCoro::Task<> yukle();
+    QCoro::Task<> listeyiOku();
     QCoro::Task<> kaydet();
     void aramaAyarla(QString metin);
     void ekle(qint64 id);
@@ -64,6 +64,9 @@ protected:
     qsizetype satirSayisi(const QList<KasaYonetimUrun> &l) const override { return l.size(); }
     void ilkSayfaGeldi() override;
     void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+    QString aramaMetniOku(const QString &q) const override { return q; }
+    // The search filters the rows at hand: no read.
+    void aramaUygula(const QString &metin) override { sorguyuKoy(metin); }
 
 private:
     KasaUrunYonetimiIstemci istemci_;
@@ -72,7 +75,6 @@ private:
     QList<qint64> kayitli_;
     std::optional<KsHata> hata_;
     bool kaydediliyor_ = false;
-    QString arama_;
 };
 
 } // namespace tarvix

@@ -137,7 +137,7 @@ void KasaFavoriGorunumu::yetkiUygula(const KasaYetki &yetki) {
     yetkili_ = yetki.yonetim;
     if (yetkili_ && !basladi_) {
         basladi_ = true;
-        denetleyici_->yukle();
+        denetleyici_->listeyiOku();
     }
     ciz();
 }
@@ -156,22 +156,22 @@ void KasaFavoriGorunumu::ciz() {
         return;
     }
     const KasaFavoriDenetleyici &d = *denetleyici_;
-    if (d.hata()) {
+    if (d.sonHata()) {
         if (hal_ != Hal::hataKarti || !kart_) {
             hal_ = Hal::hataKarti;
             QPointer<KasaFavoriDenetleyici> den(denetleyici_);
             kartKoy(ksHataKarti(
-                *d.hata(),
+                *d.sonHata(),
                 [den] {
                     if (den)
-                        den->yukle();
+                        den->listeyiOku();
                 },
                 QStringLiteral("/kasa-satis/favori-yonetimi"), this));
         }
         return;
     }
     kartKoy(nullptr);
-    if (d.yukleniyor()) {
+    if (d.okumaBekleniyor()) {
         hal_ = Hal::yukleniyor;
         yigin_->setCurrentWidget(bekleme_);
         return;

@@ -48,9 +48,11 @@ KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
     aramaBeklemesiAyarla(kAramaGecikmesi);
 }
 
-void KasaUrunYonetimiDenetleyici::aramaUygula(const QString &) {
-    sayfaNo_ = 1;
-    yukle();
+void KasaUrunYonetimiDenetleyici::aramaUygula(const QString &metin) {
+    KasaYonetimSorgusu s = sorgu();
+    s.arama = metin;
+    s.sayfa = 1;
+    sorguyuOku(std::move(s));
 }
 
 KasaUrunYonetimiDenetleyici::~KasaUrunYonetimiDenetleyici() = default;
@@ -64,10 +66,16 @@ bool KasaUrunYonetimiDenetleyici::hepsiSecili() const {
     return true;
 }
 
-QCoro::Task<> KasaUrunYonetimiDenetleyici::yukle() {
+QCoro::Task<> KasaUrunYonetimiDenetleyici::listeyiOku() {
     hata_.reset();
     // The page shown stays until the answer replaces it.
-    return oku({.arama = arama_, .durum = durum_, .sayfa = sayfaNo_, .adet = kSayfaBoyutu}, true);
+    return oku(sorgu(), true);
+}
+
+void KasaUrunYonetimiDenetleyici::sorguyuOku(KasaYonetimSorgusu s) {
+    hata_.reset();
+    QCoro::Task<> t = oku(std::move(s), true);
+    Q_UNUSED(t)
 }
 
 void KasaUrunYonetimiDenetleyici::ilkSayfaGeldi() {
@@ -81,21 +89,17 @@ void KasaUrunYonetimiDenetleyici::yuklenemedi(std::exception_ptr hata, bool, boo
     hata_ = KsHata::den(hata);
 }
 
-void KasaUrunYonetimiDenetleyici::aramaDegisti(QString metin) {
-    arama_ = std::move(metin);
-    SayfaliListeTemeli::aramaDegisti(arama_);
-}
-
 void KasaUrunYonetimiDenetleyici::durumSec(QString anahtar) {
-    durum_ = std::move(anahtar);
-    sayfaNo_ = 1;
-    Q_EMIT degisti();
-    yukle();
+    KasaYonetimSorgusu s = sorgu();
+    s.durum = std::move(anahtar);
+    s.sayfa = 1;
+    sorguyuOku(std::move(s));
 }
 
 void KasaUrunYonetimiDenetleyici::sayfaGit(qint64 sayfa) {
-    sayfaNo_ = std::max<qint64>(1, sayfa);
-    yukle();
+    KasaYonetimSorgusu s = sorgu();
+    s.sayfa = std::max<qint64>(1, sayfa);
+    sorguyuOku(std::move(s));
 }
 
 void KasaUrunYonetimiDenetleyici::onceki() {
@@ -168,7 +172,7 @@ SatirEylemiAyari KasaUrunYonetimiDenetleyici::eylemAyari(QString anahtar, QList<
     };
     a.tazele = [ben] {
         if (ben)
-            ben->yukle();
+            ben->listeyiOku();
     };
     return a;
 }
@@ -317,7 +321,7 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::duzenle(KasaYonetimUrun urun, QString
         co_return;
     const bool kaydedildi = co_await sorular_.duzenle(std::move(urun), std::move(aciklama), sonraAc);
     if (ben && kaydedildi)
-        yukle();
+        listeyiOku();
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::hizliUrun() {
@@ -329,7 +333,7 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::hizliUrun() {
         co_return;
     if (sorular_.bildirim)
         sorular_.bildirim(QStringLiteral("Ürün oluşturuldu ve satışa açıldı"), QString(), false);
-    yukle();
+    listeyiOku();
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::hizliAyar() {

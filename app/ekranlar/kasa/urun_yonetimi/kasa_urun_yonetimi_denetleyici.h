@@ -62,22 +62,24 @@ public:
                                 QObject *ust = nullptr);
     ~KasaUrunYonetimiDenetleyici() override;
 
-    const QString &arama() const { return arama_; }
-    const QString &durum() const { return durum_; }
-    qint64 sayfaNo() const { return sayfaNo_; }
+    // The search, the status and the page are the query's (the search box goes through the
+    // base's pause, aramaDegisti).
+    const QString &arama() const { return sorgu().arama; }
+    const QString &durum() const { return sorgu().durum; }
+    qint64 sayfaNo() const { return sorgu().sayfa; }
     const std::optional<KasaYonetimSayfasi> &sayfa() const { return sonSayfa(); }
     // The last load's failure, none while one runs.
-    const std::optional<KsHata> &hata() const { return hata_; }
+    const std::optional<KsHata> &sonHata() const { return hata_; }
     // The selected ids in the order they were picked.
     const QList<qint64> &secim() const { return secim_; }
-    bool secili(qint64 id) const { return secim_.contains(id); }
+    bool seciliMi(qint64 id) const { return secim_.contains(id); }
     // Every row of the page is selected (false for an empty page).
     bool hepsiSecili() const;
     // A write of that product is running (its own or the selection's).
-    bool mesgul(qint64 id) const { return mesgul_.value(id) > 0; }
+    bool satirMesgul(qint64 id) const { return mesgul_.value(id) > 0; }
 
-    QCoro::Task<> yukle();
-    void aramaDegisti(QString metin);
+    // The current query's page again.
+    QCoro::Task<> listeyiOku();
     void durumSec(QString anahtar);
     void onceki();
     void sonraki();
@@ -97,12 +99,14 @@ public:
 
 protected:
     QString aramaMetniOku(const KasaYonetimSorgusu &s) const override { return s.arama.trimmed(); }
-    void aramaUygula(const QString &) override;
+    void aramaUygula(const QString &metin) override;
     void ilkSayfaGeldi() override;
     void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
 
 private:
     void sayfaGit(qint64 sayfa);
+    // Another query read, the page shown staying until it comes.
+    void sorguyuOku(KasaYonetimSorgusu sorgu);
     void mesgulEkle(const QList<qint64> &idler, int fark);
     // The request id the session keeps for a row's write while its outcome is open.
     std::shared_ptr<YazmaKimligi> kimlik(const QString &anahtar);
@@ -114,9 +118,6 @@ private:
 
     KasaUrunYonetimiIstemci istemci_;
     KasaUrunYonetimiSorulari sorular_;
-    QString arama_;
-    QString durum_ = QStringLiteral("tum");
-    qint64 sayfaNo_ = 1;
     std::optional<KsHata> hata_;
     QList<qint64> secim_;
     // The drawn busy marks, counted: a row may be in its own write and the selection's at once.

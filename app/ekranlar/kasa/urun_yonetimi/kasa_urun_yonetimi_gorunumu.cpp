@@ -141,7 +141,7 @@ KasaUrunYonetimiSorulari KasaUrunYonetimiGorunumu::kitSorulari() {
         // An unclear outcome reloads the list while the dialog stays open.
         return ksHizliUrunAc(this, kapsayici_, [ben = QPointer<KasaUrunYonetimiGorunumu>(this)] {
             if (ben && ben->denetleyici())
-                ben->denetleyici()->yukle();
+                ben->denetleyici()->listeyiOku();
         });
     };
     s.hizliAyar = [this] {
@@ -166,7 +166,7 @@ void KasaUrunYonetimiGorunumu::yetkiUygula(const KasaYetki &yetki) {
     // The list is asked for once there is a right to see it, not before.
     if (yetkili_ && !basladi_) {
         basladi_ = true;
-        denetleyici_->yukle();
+        denetleyici_->listeyiOku();
     }
     ciz();
 }
@@ -328,14 +328,14 @@ void KasaUrunYonetimiGorunumu::ciz() {
         return;
     }
     const KasaUrunYonetimiDenetleyici &d = *denetleyici_;
-    if (d.hata() && !d.sayfa()) {
+    if (d.sonHata() && !d.sayfa()) {
         hal_ = Hal::hataKarti;
         QPointer<KasaUrunYonetimiDenetleyici> den(denetleyici_);
         kartKoy(ksHataKarti(
-            *d.hata(),
+            *d.sonHata(),
             [den] {
                 if (den)
-                    den->yukle();
+                    den->listeyiOku();
             },
             QStringLiteral("/kasa-satis/urun-yonetimi"), this));
         return;
@@ -358,8 +358,8 @@ void KasaUrunYonetimiGorunumu::ciz() {
     topluAc_->setVisible(secimVar);
     topluKapat_->setVisible(secimVar);
     cizgi_->yukleniyorAyarla(d.yukleniyor());
-    hataYazisi_->setVisible(d.hata().has_value());
-    hataYazisi_->setText(d.hata() ? d.hata()->mesaj() : QString());
+    hataYazisi_->setVisible(d.sonHata().has_value());
+    hataYazisi_->setText(d.sonHata() ? d.sonHata()->mesaj() : QString());
 
     if (!sayfa) {
         tabloYigini_->setCurrentWidget(bosluk_);
@@ -398,8 +398,8 @@ void KasaUrunYonetimiGorunumu::tabloyuCiz() {
     const auto kurucu = [this, urunler, den](int satir) -> DpxSatir {
         const KasaYonetimUrun &u = urunler.at(satir);
         const qint64 id = u.stokKartId;
-        const bool secili = den && den->secili(id);
-        const bool mesgul = den && den->mesgul(id);
+        const bool secili = den && den->seciliMi(id);
+        const bool mesgul = den && den->satirMesgul(id);
         DpxSatir h;
         h.reserve(8);
 

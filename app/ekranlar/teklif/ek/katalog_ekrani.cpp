@@ -431,14 +431,11 @@ QCoro::Task<> TeklifKatalogEkrani::sil(QString yol, Json satir) {
     const bool tamam = co_await onay(this, baslik, sil, metin, maddeler, true);
     if (!ben || !tamam)
         co_return;
-    TeklifIstemci *istemci = &akis_->istemci();
-    const Json govde{{"id", katalog::kimlik(azAlan(satir, "id"))}};
+    const qint64 id = katalog::kimlik(azAlan(satir, "id"));
+    const Json govde{{"id", id}};
     const QString tamYol = kYol + u'/' + yol;
-    SzAkis::Yazma yazma = [istemci, tamYol, govde]() {
-        return SzAkis::postMesaji(istemci, tamYol, govde);
-    };
     const QString hataBasligi = QStringLiteral("Silinemedi");
-    co_await akis_->calistir(std::move(yazma), hataBasligi);
+    co_await akis_->sil(tamYol, govde, QString::number(id), hataBasligi);
 }
 
 } // namespace tarvix

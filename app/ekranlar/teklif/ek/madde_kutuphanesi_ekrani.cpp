@@ -393,12 +393,9 @@ QCoro::Task<> MaddeKutuphanesiEkrani::arsivle(Json kayit) {
                                      metin_, bos, true);
     if (!ben || !tamam)
         co_return;
-    TeklifIstemci *istemci = &akis_->istemci();
-    const Json g{{"id", azI(azAlan(kayit, "id"))}};
-    SzAkis::Yazma yazma = [istemci, g]() {
-        return SzAkis::postMesaji(istemci, QStringLiteral("/teklif-ek/sozlesme/kutuphane/sil"), g);
-    };
-    co_await akis_->calistir(std::move(yazma));
+    const qint64 id = azI(azAlan(kayit, "id"));
+    const Json g{{"id", id}};
+    co_await akis_->sil(QStringLiteral("/teklif-ek/sozlesme/kutuphane/sil"), g, QString::number(id));
 }
 
 } // namespace tarvix

@@ -316,7 +316,7 @@ QCoro::Task<> TeklifSablonEkrani::firmayaEkle(Json kart, bool studyo) {
     if (akis_->mesgul())
         co_return;
     QPointer<TeklifSablonEkrani> ben = this;
-    if (akis_->hata()) {
+    if (akis_->hataMetni()) {
         co_await akis_->sorular().hata(
             this, QStringLiteral("Liste güncel değil"),
             QStringLiteral("Önce listeyi yenileyin; şablon zaten eklenmiş olabilir."));

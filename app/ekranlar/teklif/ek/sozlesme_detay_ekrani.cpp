@@ -819,13 +819,11 @@ QCoro::Task<> SozlesmeDetayEkrani::maddeSil(Json madde) {
         co_await onay(this, QStringLiteral("Madde silinsin mi?"), QStringLiteral("Sil"), baslik, bos, true);
     if (!ben || !tamam)
         co_return;
-    TeklifIstemci *istemci = &akis_->istemci();
+    const qint64 maddeId = azI(azAlan(madde, "id"));
     Json g = kimlik();
-    g["madde_id"] = azI(azAlan(madde, "id"));
-    SzAkis::Yazma yazma = [istemci, g]() {
-        return SzAkis::postMesaji(istemci, QStringLiteral("/teklif-ek/sozlesme/madde/sil"), g);
-    };
-    co_await akis_->calistir(std::move(yazma));
+    g["madde_id"] = maddeId;
+    co_await akis_->sil(QStringLiteral("/teklif-ek/sozlesme/madde/sil"), std::move(g),
+                        QString::number(maddeId));
 }
 
 QCoro::Task<> SozlesmeDetayEkrani::maddeOnayla(Json madde) {

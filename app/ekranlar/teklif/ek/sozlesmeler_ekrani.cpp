@@ -381,7 +381,7 @@ QCoro::Task<> SozlesmelerEkrani::yeni() {
     // The contract may have been made by an answer that never came: the list shows what the
     // server holds.
     if (p && p->belirsizOldu())
-        co_await akis_->yukle();
+        co_await akis_->tazeOku();
     if (p && !p->parent())
         delete p.data();
 }
@@ -459,7 +459,7 @@ QCoro::Task<> SozlesmelerEkrani::donustur() {
         co_return;
     // The contract may exist already: the list shows it, and a converted quote is no longer offered.
     if (s == SatirSonucu::belirsiz)
-        co_await akis_->yukle();
+        co_await akis_->tazeOku();
     if (ben)
         akis_->mesgulAyarla(false);
 }
@@ -512,7 +512,7 @@ QCoro::Task<> SozlesmelerEkrani::acikSorgula() {
         co_return;
     QPointer<SozlesmelerEkrani> ben = this;
     const qint64 id = *acikDonusum_;
-    co_await akis_->yukle();
+    co_await akis_->tazeOku();
     if (!ben || acikDonusum_ != id)
         co_return;
     // Read again and still offered: the conversion did not happen yet.
@@ -532,7 +532,7 @@ QCoro::Task<> SozlesmelerEkrani::acikKaydedildi() {
     acikDonusum_.reset();
     acikMetni_.clear();
     secilen_.reset();
-    co_await akis_->yukle();
+    co_await akis_->tazeOku();
 }
 
 } // namespace tarvix

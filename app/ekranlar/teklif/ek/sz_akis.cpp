@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/ortak/satir_eylemi.h"
+#include "app/ekranlar/ortak/satir_eylemi_akisi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
@@ -83,7 +84,7 @@ bool szBelirsiz(std::exception_ptr hata) {
 }
 
 SzAkis::SzAkis(QWidget *ekran, Kapsayici &oturum, Getir getir)
-    : QObject(ekran), ekran_(ekran), oturum_(oturum), getir_(std::move(getir)) {}
+    : SayfaliListe([g = std::move(getir)](int) { return g(); }, 0, ekran), ekran_(ekran), oturum_(oturum) {}
 
 TeklifIstemci &SzAkis::istemci() const {
     return teklifIstemciProvider(oturum_);
@@ -93,23 +94,33 @@ SzSorular &SzAkis::sorular() const {
     return szSorular(oturum_);
 }
 
-void SzAkis::veriAyarla(Json veri) {
-    veri_ = std::move(veri);
+std::optional<QString> SzAkis::hataMetni() const {
+    // A failure stands until the next load starts, as the screens show it.
+    if (yukleniyor() || !yuklemeHatasi())
+        return std::nullopt;
+    return szHataMetni(yuklemeHatasi());
+}
+
+void SzAkis::ilkSayfaGeldi() {
     ++veriSurumu_;
-    Q_EMIT degisti();
+    if (yuklendi)
+        satirlariGuncelle(yuklendi);
+}
+
+void SzAkis::veriAyarla(Json veri) {
+    ++veriSurumu_;
+    satirlariGuncelle([&veri](Json &gosterilen) { gosterilen = std::move(veri); });
 }
 
 void SzAkis::veriBirak() {
-    veri_.reset();
-    hata_.reset();
     ++veriSurumu_;
-    Q_EMIT degisti();
+    bosalt(sorgu());
 }
 
 bool SzAkis::yenidenCizilecek(QString &iz, const QString &sekme) const {
-    if (!veri_)
+    if (!veri())
         return false;
-    const QString yeni = QString::number(veriSurumu_) + u'|' + sekme + u'|' + (mesgul_ ? u'1' : u'0');
+    const QString yeni = QString::number(veriSurumu_) + u'|' + sekme + u'|' + (mesgul() ? u'1' : u'0');
     if (yeni == iz)
         return false;
     iz = yeni;
@@ -134,45 +145,14 @@ QCoro::Task<Json> SzAkis::veriGetir(QString yol, QList<std::pair<QString, QStrin
 }
 
 void SzAkis::mesgulAyarla(bool mesgul) {
-    if (mesgul_ == mesgul)
-        return;
-    mesgul_ = mesgul;
-    Q_EMIT degisti();
+    if (mesgul)
+        kilitAl();
+    else
+        kilidiBirak();
 }
 
-void SzAkis::yenile() {
-    QCoro::Task<> is = yukle();
-    Q_UNUSED(is);
-}
-
-QCoro::Task<> SzAkis::yukle() {
-    QPointer<SzAkis> ben(this);
-    const int nesil = ++nesil_;
-    yukleniyor_ = true;
-    hata_.reset();
-    Q_EMIT degisti();
-    std::optional<Json> gelen;
-    std::exception_ptr hata;
-    try {
-        Getir getir = getir_;
-        Json veri = co_await getir();
-        gelen = std::move(veri);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    // A load overtaken by a newer one changes nothing.
-    if (!ben || !ekran_ || nesil_ != nesil)
-        co_return;
-    if (gelen) {
-        if (yuklendi)
-            yuklendi(*gelen);
-        veri_ = std::move(gelen);
-        ++veriSurumu_;
-    } else {
-        hata_ = szHataMetni(hata);
-    }
-    yukleniyor_ = false;
-    Q_EMIT degisti();
+QCoro::Task<> SzAkis::tazeOku() {
+    return oku(sorgu(), true);
 }
 
 SatirYaniti szSatirHatasi(std::exception_ptr hata) {
@@ -226,33 +206,44 @@ void SzAkis::raporlariAyarla(SatirEylemiAyari &ayar, QString hataBasligi) {
 }
 
 QCoro::Task<> SzAkis::calistir(Yazma yazma, QString hataBasligi) {
-    if (mesgul_)
+    Gonderim gonder = [yazma = std::move(yazma)] {
+        return szYazmaGonder(yazma);
+    };
+    co_await eylem(std::move(gonder), std::move(hataBasligi));
+}
+
+QCoro::Task<> SzAkis::sil(QString yol, Json govde, QString kayit, QString hataBasligi) {
+    SzYazmalar *yazmalar = &szYazmalar(oturum_);
+    SzOlusturmaAkisi *akis = &yazmalar->akis(SzYazmalar::silmeNiyeti(yol, kayit), yol, false);
+    SzYazmalar::Gonderim gonderim = yazmalar->gonderim(yol, govde);
+    Gonderim gonder = [akis, govde, gonderim] {
+        return satirAkistaGonder<Json, TeklifHata>(akis, govde, gonderim, Json::object(), szSunucuMesaji);
+    };
+    co_await eylem(std::move(gonder), std::move(hataBasligi));
+}
+
+QCoro::Task<> SzAkis::eylem(Gonderim gonder, QString hataBasligi) {
+    if (mesgul())
         co_return;
     const QPointer<SzAkis> ben(this);
-    // One write at a time on the whole screen; the flag stays up until the reload after the
-    // report has answered, so nothing is pressed over data about to change.
+    // One write at a time on the whole screen; the lock stays until the reload after the report
+    // has answered, so nothing is pressed over data about to change.
     SatirEylemiAyari ayar{.anahtar = QStringLiteral("yazma"),
                           .isaret =
                               [ben](bool m) {
-                                  if (ben && m) {
-                                      ben->mesgul_ = true;
-                                      Q_EMIT ben->degisti();
-                                  }
+                                  if (ben && m)
+                                      ben->kilitAl();
                               },
-                          .gonder =
-                              [yazma = std::move(yazma)] {
-                                  return szYazmaGonder(yazma);
-                              }};
+                          .gonder = std::move(gonder)};
     raporlariAyarla(ayar, std::move(hataBasligi));
     const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(s)
     if (!ben || !ekran_)
         co_return;
-    co_await yukle();
+    co_await tazeOku();
     if (!ben || !ekran_)
         co_return;
-    mesgul_ = false;
-    Q_EMIT degisti();
+    kilidiBirak();
 }
 
 QCoro::Task<> SzAkis::pencereAc(Pencere pencere, QString niyet) {
@@ -272,7 +263,7 @@ QCoro::Task<> SzAkis::pencereAc(Pencere pencere, QString niyet) {
         };
         co_await calistir(std::move(yazma));
     } else if (yazmaBasarisiz_) {
-        co_await yukle();
+        co_await tazeOku();
     }
 }
 

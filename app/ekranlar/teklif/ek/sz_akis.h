@@ -1,10 +1,11 @@
 #pragma once
 
-// What the three contract screens share: the load with its generation number (a newer load wins),
-// one write at a time behind the busy flag with its toast and full reload, the windows that write
-// for themselves, the rights rule, and the dialogs, toasts and links they go through (SzSorular,
-// which tests answer).
+// What the three contract screens share: the screen's data read whole as a list in the whole-list
+// mode (a newer load wins), one write at a time behind the list's action lock with its toast and
+// full reload, a deletion on the uncertain-write flow, the windows that write for themselves, the
+// rights rule, and the dialogs, toasts and links they go through (SzSorular, which tests answer).
 
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <nlohmann/json.hpp>
@@ -74,7 +75,8 @@ SatirYaniti szSatirHatasi(std::exception_ptr hata);
 inline const QString kSzGenelHata = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
 inline const QString kSzBelirsizBaslik = QStringLiteral("İşlemin sonucu bilinmiyor");
 
-class SzAkis : public QObject {
+// The screen's data is one answer read whole (no pages, no query of its own: the query is 0).
+class SzAkis : public SayfaliListe<int, Json, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     using Getir = std::function<QCoro::Task<Json>()>;
@@ -90,11 +92,9 @@ public:
     // takes its long list out, so it is never copied).
     std::function<void(Json &)> yuklendi;
 
-    const std::optional<Json> &veri() const { return veri_; }
-    const std::optional<QString> &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    bool mesgul() const { return mesgul_; }
-    int nesil() const { return nesil_; }
+    const std::optional<Json> &veri() const { return sonSayfa(); }
+    // The last load's failure as the module's text, none while a load runs.
+    std::optional<QString> hataMetni() const;
     // Raised whenever the data shown changes (a load or an optimistic change).
     int veriSurumu() const { return veriSurumu_; }
     // Whether a screen that shows the tab sekme must draw its content again: there is data, and
@@ -112,14 +112,20 @@ public:
 
     // GET yol: the envelope's "data" as an object.
     QCoro::Task<Json> veriGetir(QString yol, QList<std::pair<QString, QString>> sorgu = {}) const;
-    // The busy flag of a write the screen runs itself (a create that leaves for the editor).
+    // The action lock of a write the screen runs itself (a create that leaves for the editor).
     void mesgulAyarla(bool mesgul);
 
-    QCoro::Task<> yukle();
+    // A load now, the data shown kept meanwhile; done when its answer is in.
+    QCoro::Task<> tazeOku();
     // Starts a load and returns at once (the screens' retry links).
-    void yenile();
+    void yenile() { tazele(); }
     // hataBasligi: the refusal's dialog title ("İşlem yapılamadı" unless a screen names its own).
     QCoro::Task<> calistir(Yazma yazma, QString hataBasligi = QStringLiteral("İşlem yapılamadı"));
+    // A deletion of the record kayit (its id) posted to yol, on the uncertain-write flow: the same
+    // request id on every press while its outcome is open, so a second press after a lost answer
+    // deletes nothing twice.
+    QCoro::Task<> sil(QString yol, Json govde, QString kayit,
+                      QString hataBasligi = QStringLiteral("İşlem yapılamadı"));
     // A row action's notice and failure report as the screen's writes give them: the server's
     // message as the toast, the failure in the screen's box under hataBasligi (an open outcome
     // under kSzBelirsizBaslik).
@@ -130,7 +136,7 @@ public:
 
     // A right is granted only by the boolean true under "izinler".
     static bool izin(const Json &veri, const char *anahtar);
-    bool izin(const char *anahtar) const { return veri_ && izin(*veri_, anahtar); }
+    bool izin(const char *anahtar) const { return veri() && izin(*veri(), anahtar); }
 
     // A write that only hands over a message already had (a window that saved).
     static QCoro::Task<QString> hazirMesaj(QString mesaj);
@@ -138,22 +144,19 @@ public:
     static QCoro::Task<QString> postMesaji(TeklifIstemci *istemci, QString yol, Json govde,
                                            QString kimlik = {});
 
-Q_SIGNALS:
-    void degisti();
+protected:
+    void ilkSayfaGeldi() override;
 
 private:
+    using Gonderim = std::function<QCoro::Task<SatirYaniti>()>;
+    // The screen's one write through the row action, under the list's lock to the reload's end.
+    QCoro::Task<> eylem(Gonderim gonder, QString hataBasligi);
     static QCoro::Task<QString> pencereKaydi(QPointer<SzAkis> ben, TeklifIstemci *istemci, QString niyet,
                                              QString yol, Json govde);
 
     QPointer<QWidget> ekran_;
     Kapsayici &oturum_;
-    Getir getir_;
-    std::optional<Json> veri_;
-    std::optional<QString> hata_;
-    bool yukleniyor_ = true;
-    bool mesgul_ = false;
     bool yazmaBasarisiz_ = false;
-    int nesil_ = 0;
     int veriSurumu_ = 0;
 };
 

@@ -75,7 +75,7 @@ int SzCerceve::icerikGenisligi() const {
 void SzCerceve::guncelle() {
     const bool veriVar = akis_->veri().has_value();
     cubuk_->setVisible(akis_->yukleniyor() && veriVar);
-    const QString hata = veriVar && akis_->hata() ? *akis_->hata() : QString();
+    const QString hata = veriVar && akis_->hataMetni() ? *akis_->hataMetni() : QString();
     if (hata != seritHatasi_ || (hata.isEmpty() != !serit_)) {
         szKaldir(serit_);
         serit_ = nullptr;
@@ -90,11 +90,11 @@ void SzCerceve::guncelle() {
         }
     }
     // The content is made once; before it, loading and the first error alternate.
-    const int gorunum = veriVar ? 2 : (akis_->hata() ? 1 : 0);
+    const int gorunum = veriVar ? 2 : (akis_->hataMetni() ? 1 : 0);
     if (gorunum != gorunum_) {
         // Set first: making the content may come back here.
         gorunum_ = gorunum;
-        durum_->ayarla(veriVar ? std::nullopt : akis_->hata(), veriVar);
+        durum_->ayarla(veriVar ? std::nullopt : akis_->hataMetni(), veriVar);
     }
 }
 

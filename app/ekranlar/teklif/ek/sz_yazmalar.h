@@ -5,10 +5,11 @@
 // ("madde:<contract id>:…"). The attempt is in the quote module's pending file ("teklif") before
 // it goes; its request id ("X-Istek-Kimligi") is kept while the same input is sent again after an
 // open outcome, so the server answers the first result instead of making a second contract or
-// clause; a changed input drops the open attempt and goes under a new id. Nothing is resent by
-// itself. A create whose intent was made with a read-back (the definitions' new bank) is a
-// creating flow: a changed input first settles the open attempt by reading it back, and a create
-// found stored makes nothing more. One per session.
+// clause; a changed input drops the open attempt and goes under a new id. The screens' deletions
+// ("sil:<path>:<record id>") go the same way: a second press after a lost answer is the resend.
+// Nothing is resent by itself. A create whose intent was made with a read-back (the definitions' new bank) is
+// a creating flow: a changed input first settles the open attempt by reading it back, and a create found
+// stored makes nothing more. One per session.
 
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -49,6 +50,10 @@ public:
     }
     static QString maddeNiyeti(qint64 sozlesmeId, const QString &tur) {
         return QStringLiteral("madde:%1:%2").arg(sozlesmeId).arg(tur);
+    }
+    // A record's deletion (its path and id): one request id per deletion while its outcome is open.
+    static QString silmeNiyeti(const QString &yol, const QString &kayit) {
+        return QStringLiteral("sil:%1:%2").arg(yol, kayit);
     }
 
     // Posts govde to yol under the intent's flow: the accepted envelope, or the module's failure

@@ -647,7 +647,7 @@ QCoro::Task<> TeklifTanimlarEkrani::pencere(std::optional<Json> kayit) {
         co_await akis_->pencereAc(std::move(p), niyetsiz);
         // Closed after an open outcome: the list shows whether it was saved.
         if (ben && *belirsiz)
-            co_await ben->akis_->yukle();
+            co_await ben->akis_->tazeOku();
         co_return;
     }
     SzSorular *s = &akis_->sorular();
@@ -682,7 +682,7 @@ QCoro::Task<> TeklifTanimlarEkrani::pencere(std::optional<Json> kayit) {
     co_await akis_->pencereAc(std::move(p), niyetsiz);
     // Closed while its outcome is open: the list shows whether it was saved.
     if (ekran && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
-        co_await ekran->akis_->yukle();
+        co_await ekran->akis_->tazeOku();
 }
 
 QCoro::Task<> TeklifTanimlarEkrani::sil(Json kayit) {
@@ -703,12 +703,8 @@ QCoro::Task<> TeklifTanimlarEkrani::sil(Json kayit) {
     if (bolum_ == TeklifTanimBolumu::tanimlar)
         govde["tur"] = gosterilenTur().anahtar.toStdString();
     govde["id"] = azI(azAlan(kayit, "id"));
-    TeklifIstemci *istemci = &akis_->istemci();
     const QString yol = QString::fromUtf8(b.silYolu);
-    SzAkis::Yazma yazma = [istemci, yol, govde]() {
-        return SzAkis::postMesaji(istemci, yol, govde);
-    };
-    co_await akis_->calistir(std::move(yazma));
+    co_await akis_->sil(yol, std::move(govde), QString::number(azI(azAlan(kayit, "id"))));
 }
 
 } // namespace tarvix

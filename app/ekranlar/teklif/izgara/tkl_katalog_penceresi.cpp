@@ -343,11 +343,13 @@ TklKatalogPenceresi::~TklKatalogPenceresi() {
 
 void TklKatalogPenceresi::yenile() {
     const TklKatalogDurumu &d = *durum_;
-    mesgul_->setVisible(d.mesgul());
-    ayrac_->setVisible(!d.mesgul());
+    // A search on its way (the picker has no action to lock).
+    mesgul_->setVisible(d.yukleniyor());
+    ayrac_->setVisible(!d.yukleniyor());
     if (!d.sonuc()) {
-        hata_->setText(d.hata() ? tklHataMetni(d.hata()) : QString());
-        govde_->setCurrentIndex(d.hata() ? 0 : 1);
+        // The newest search's failure, the earlier list still shown or not.
+        hata_->setText(d.yuklemeHatasi() ? tklHataMetni(d.yuklemeHatasi()) : QString());
+        govde_->setCurrentIndex(d.yuklemeHatasi() ? 0 : 1);
     } else {
         govde_->setCurrentIndex(d.sonuc()->ogeler.isEmpty() ? 2 : 3);
     }

@@ -47,10 +47,6 @@ public:
     // Steps with every search sent: a new number is a new answer to draw from the top.
     int istekSayaci() const { return nesil(); }
     const std::optional<TeklifKatalogSonucu> &sonuc() const { return sonSayfa(); }
-    // The newest search's failure, the earlier list still shown or not.
-    std::exception_ptr hata() const { return yuklemeHatasi(); }
-    // A search is on its way (the picker has no action to lock).
-    bool mesgul() const { return yukleniyor(); }
     bool eklendi(const TeklifKatalogOgesi &o) const { return eklenenler_.contains(o.anahtar()); }
     bool ekleniyor(const TeklifKatalogOgesi &o) const { return eklenenlerSuruyor_.contains(o.anahtar()); }
     // The pause's timer, and what its end does (tests end the pause by hand).

@@ -116,7 +116,7 @@ bool TeklifListeDenetleyici::satirTusu(int tus, Qt::KeyboardModifiers d) {
             ac(*s);
         return true;
     case Qt::Key_Delete:
-        if (const TeklifSatiri *s = seciliSatir(); s && izinler().sil && !mesgul(s->id))
+        if (const TeklifSatiri *s = seciliSatir(); s && izinler().sil && !satirMesgul(s->id))
             eylem(*s, s->silindi ? QStringLiteral("kalici") : QStringLiteral("cop"));
         return true;
     default:
@@ -284,7 +284,7 @@ bool TeklifListeDenetleyici::suresiGecti(const TeklifSatiri &s, const QDate &bug
 }
 
 QCoro::Task<> TeklifListeDenetleyici::durum(TeklifSatiri satir, TeklifDurumSecenegi secenek) {
-    if (!sorular_ || mesgul(satir.id))
+    if (!sorular_ || satirMesgul(satir.id))
         co_return;
     QPointer<TeklifListeDenetleyici> ben(this);
     const std::optional<QString> not_ = co_await sorular_->durumNotu(satir.durum, secenek.etiket);
@@ -462,7 +462,7 @@ QCoro::Task<> TeklifListeDenetleyici::eylem(TeklifSatiri satir, QString anahtar)
         sorular_->baglanti(satir.fatura.id < 1
                                ? QStringLiteral("/faturalar/giden")
                                : QStringLiteral("/faturalar/detay?id=%1").arg(satir.fatura.id));
-    } else if (mesgul(belge)) {
+    } else if (satirMesgul(belge)) {
         co_return; // one write at a time on a row
     } else if (anahtar == u"kopyala" && !satir.sozlesme()) {
         co_await anahtarliOlustur(satir, Tur::kopya);

@@ -82,7 +82,7 @@ public:
     // The row keys while the list itself has the focus: true when the key was taken.
     bool satirTusu(int tus, Qt::KeyboardModifiers degistiriciler);
 
-    bool mesgul(qint64 id) const { return mesgul_.contains(id); }
+    bool satirMesgul(qint64 id) const { return mesgul_.contains(id); }
     const QSet<qint64> &mesgulSatirlar() const { return mesgul_; }
     const std::optional<TeklifSatiri> &zincir() const { return zincir_; }
     void zinciriKapat();

@@ -550,7 +550,7 @@ void TeklifListeEkrani::satirlariGoster() {
             satir.append(DpxHucre());
         }
         // Actions, or the row's own write on its way.
-        if (d.mesgul(s.id))
+        if (d.satirMesgul(s.id))
             satir.append(DpxHucre::parca(
                 simgeParcasi(Ikon{0xf110}, Tema::birincil, 13, {}, QStringLiteral("İşleniyor…"))));
         else if (!TeklifListeDenetleyici::menuVar(s, iz))

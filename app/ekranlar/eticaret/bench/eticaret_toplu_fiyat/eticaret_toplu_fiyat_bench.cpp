@@ -94,7 +94,7 @@ int main(int argc, char **argv) {
         return 1;
     AuthOrtami &auth = oturum.auth();
     TopluFiyatDenetleyici d(auth.kapsayici);
-    d.yukle();
+    d.listeyiOku();
     kosulBekle([&] { return d.liste().has_value() && !d.yukleniyor(); }, 180000);
     if (!d.liste()) {
         std::fprintf(stderr, "no page\n");

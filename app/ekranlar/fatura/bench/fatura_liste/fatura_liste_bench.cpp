@@ -44,11 +44,11 @@ using namespace tarvix::test;
 namespace {
 
 bool bitti(const FatListeDenetleyici &d) {
-    if (QTest::qWaitFor([&] { return d.yuklendi() && !d.yukleniyor(); }, 30000) && !d.yuklemeHatasi() &&
+    if (QTest::qWaitFor([&] { return d.yuklendi() && !d.sayfaYukleniyor(); }, 30000) && !d.ilkSayfaHatasi() &&
         !d.sonrakiHatasi())
         return true;
     std::fprintf(stderr, "the list did not load: %s\n",
-                 qPrintable(fatHataMetni(d.yuklemeHatasi() ? d.yuklemeHatasi() : d.sonrakiHatasi())));
+                 qPrintable(fatHataMetni(d.ilkSayfaHatasi() ? d.ilkSayfaHatasi() : d.sonrakiHatasi())));
     return false;
 }
 
@@ -115,7 +115,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer saat;
         saat.start();
-        d.yukle(true);
+        d.sayfalariOku(true);
         if (!bitti(d))
             return 1;
         ekran.repaint();
@@ -126,7 +126,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 8; ++i) {
         QElapsedTimer saat;
         saat.start();
-        d.filtrele(d.sorgu().kopya({.siralama = siralar[i % siralar.size()]}));
+        d.sorguyaGec(d.sorgu().kopya({.siralama = siralar[i % siralar.size()]}));
         if (!bitti(d))
             return 1;
         ekran.repaint();
@@ -135,7 +135,7 @@ int main(int argc, char **argv) {
 
     // 20,000 rows loaded, page by page.
     while (d.satirlar().size() < 20000 && d.dahaVar()) {
-        d.yukle(true);
+        d.sayfalariOku(true);
         if (!bitti(d))
             return 1;
     }

@@ -179,7 +179,7 @@ int main(int argc, char **argv) {
             auto *d = dpxDikeyDuzen(&p, -1, {24, 24, 24, 24});
             d->addWidget(new SkIptalListesi(iptaller, true, &p));
             d->addStretch(1);
-            QCoro::waitFor(iptaller.yukle());
+            QCoro::waitFor(iptaller.listeyiOku());
         });
         return g.tamam() ? 0 : 1;
     });
