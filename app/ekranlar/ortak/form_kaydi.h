@@ -159,10 +159,9 @@ private:
             ayar.reddet(metin, s.hata);
             return;
         }
-        const QList<std::pair<QString, QString>> alanlar =
-            !s.hata ? QList<std::pair<QString, QString>>()
-            : ayar.alanlar ? ayar.alanlar(*s.hata)
-                           : modulAlanHatalari(*s.hata);
+        const QList<std::pair<QString, QString>> alanlar = !s.hata ? QList<std::pair<QString, QString>>()
+                                                           : ayar.alanlar ? ayar.alanlar(*s.hata)
+                                                                          : modulAlanHatalari(*s.hata);
         formRetGoster(durum, alanlar, metin);
     }
 };

@@ -363,20 +363,22 @@ QCoro::Task<> GrupPenceresi::kaydet() {
         GrupAkisi::Gonderim gonderim = [istemci, ad, aciklama, secili](QString kimlik) {
             return istemci->grupOlustur(ad, aciklama, secili, std::move(kimlik));
         };
-        yazma = [akis, govde, gonderim] { return akis->yaz(govde, gonderim); };
+        yazma = [akis, govde, gonderim] {
+            return akis->yaz(govde, gonderim);
+        };
     } else {
         const qint64 id = grup_->id;
         yazma = [istemci, id, ad, aciklama, secili] {
             return formIstegi(istemci->grupGuncelle(id, ad, aciklama, secili));
         };
     }
-    GrupKaydi::Ayar ayar{.akis = akis_,
-                         .bulunamayanSerbest = false,
-                         .reddet = [ben](const QString &metin, const std::optional<AyarHata> &hata) {
-                             if (ben)
-                                 ben->hataGoster(metin, hata && (hata->alan() == u"name" ||
-                                                                 hata->alan() == u"display_name"));
-                         }};
+    GrupKaydi::Ayar ayar{
+        .akis = akis_,
+        .bulunamayanSerbest = false,
+        .reddet = [ben](const QString &metin, const std::optional<AyarHata> &hata) {
+            if (ben)
+                ben->hataGoster(metin, hata && (hata->alan() == u"name" || hata->alan() == u"display_name"));
+        }};
     QCoro::Task<GrupKaydi::Sonuc> kayit = GrupKaydi::kaydet(durum(), std::move(yazma), std::move(ayar));
     const GrupKaydi::Sonuc s = co_await std::move(kayit);
     if (!ben || s.gonderilmedi)

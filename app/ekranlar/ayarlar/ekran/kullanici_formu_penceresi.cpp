@@ -622,7 +622,9 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydet() {
             co_return;
         }
         Akis *akis = akis_;
-        yazma = [akis] { return akis->tekrarDene(); };
+        yazma = [akis] {
+            return akis->tekrarDene();
+        };
     } else {
         if (const auto h = d_.denetle(m)) {
             hataGoster(h->second, h->first);
@@ -635,25 +637,30 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydet() {
                 return istemci->kullaniciKaydet(kayit, std::move(kimlik));
             };
             const Json govde = kayitGovdesi(kayit.govde());
-            yazma = [akis, govde, gonderim] { return akis->yaz(govde, gonderim); };
+            yazma = [akis, govde, gonderim] {
+                return akis->yaz(govde, gonderim);
+            };
         } else {
-            yazma = [istemci, kayit] { return formIstegi(istemci->kullaniciKaydet(kayit)); };
+            yazma = [istemci, kayit] {
+                return formIstegi(istemci->kullaniciKaydet(kayit));
+            };
         }
     }
     hataGoster({}, {});
-    Kayit::Ayar ayar{
-        .akis = akis_,
-        .bulunamadi = QStringLiteral(
-            "Kaydın sonucu belli değil ve kullanıcı listede görünmüyor. \"Tekrar dene\" aynı "
-            "kaydı aynı işlem numarasıyla gönderir; ikinci bir kullanıcı oluşmaz."),
-        .ogrenilemedi = QStringLiteral("Kaydın sonucu belli değil; kullanıcı listesi de okunamadı. Listeye bakıp "
-                                       "\"Kaydedildi say\" ya da \"Tekrar dene\" seçin."),
-        .bulunamayanSerbest = false,
-        .reddet = [ben](const QString &metin, const std::optional<AyarHata> &hata) {
-            if (ben)
-                ben->hataGoster(metin, hata ? hata->alan() : QString());
-        }};
-    QCoro::Task<Kayit::Sonuc> kayit = Kayit::kaydet(DpxFormPenceresi::durum(), std::move(yazma), std::move(ayar));
+    Kayit::Ayar ayar{.akis = akis_,
+                     .bulunamadi = QStringLiteral(
+                         "Kaydın sonucu belli değil ve kullanıcı listede görünmüyor. \"Tekrar dene\" aynı "
+                         "kaydı aynı işlem numarasıyla gönderir; ikinci bir kullanıcı oluşmaz."),
+                     .ogrenilemedi = QStringLiteral(
+                         "Kaydın sonucu belli değil; kullanıcı listesi de okunamadı. Listeye bakıp "
+                         "\"Kaydedildi say\" ya da \"Tekrar dene\" seçin."),
+                     .bulunamayanSerbest = false,
+                     .reddet = [ben](const QString &metin, const std::optional<AyarHata> &hata) {
+                         if (ben)
+                             ben->hataGoster(metin, hata ? hata->alan() : QString());
+                     }};
+    QCoro::Task<Kayit::Sonuc> kayit =
+        Kayit::kaydet(DpxFormPenceresi::durum(), std::move(yazma), std::move(ayar));
     const Kayit::Sonuc s = co_await std::move(kayit);
     if (!ben || s.gonderilmedi)
         co_return;
