@@ -111,6 +111,9 @@ template <class T, class E> struct FormKaydi {
             }
             if (akis && akis->asama() == YazmaAsamasi::basarili && !s.sonuc)
                 s.sonuc = akis->sonuc();
+            // No longer open (a resend stored, a refusal of it): the band goes.
+            if (akis && akis->asama() != YazmaAsamasi::belirsiz)
+                bantCiz(ayar, *akis, {}, false);
         }
         durum.mesgulAyarla(false);
         if (s.sonuc) {
