@@ -252,7 +252,7 @@ void FirmaBilgileriEkrani::formuKur() {
                                                 .anahtar = QStringLiteral("firma")});
     cerceve_->saltOkunurAyarla(!duzenleyebilir_);
     connect(cerceve_, &DpxFormCercevesi::kaydetIstendi, this, &FirmaBilgileriEkrani::kaydet);
-    connect(cerceve_, &DpxFormCercevesi::vazgecIstendi, this, &FirmaBilgileriEkrani::vazgec);
+    connect(cerceve_, &DpxFormCercevesi::vazgecildi, this, &FirmaBilgileriEkrani::vazgec);
     bekci_ = formBekcisiKur(oturum_, cerceve_);
     bekci_->soruAyarla([this]() -> QCoro::Task<bool> {
         DpxOnayAyari ayar{
@@ -577,7 +577,7 @@ void FirmaBilgileriEkrani::vazgec() {
 void FirmaBilgileriEkrani::hataGoster(const QString &alan, const QString &mesaj) {
     hata_ = mesaj;
     hataAlani_ = alan;
-    cerceve_->formMesajiAyarla(mesaj);
+    cerceve_->sonucAyarla(mesaj);
     if (alan == u"logo") {
         logo_->hataAyarla(mesaj);
     } else if (!alan.isEmpty()) {
@@ -608,7 +608,7 @@ void FirmaBilgileriEkrani::hatayiTemizle() {
     hata_.reset();
     hataAlani_.clear();
     if (cerceve_) {
-        cerceve_->formMesajiAyarla(std::nullopt);
+        cerceve_->sonucAyarla(std::nullopt);
         cerceve_->alanHatalariAyarla({});
     }
     if (logo_)
