@@ -5,9 +5,10 @@
 // a refusal puts its field errors under their fields by key and the rest in the outcome line; the
 // flow's state error (an earlier write still open, found stored or found absent: nothing was sent)
 // goes to the outcome line; an open outcome shows its band, which holds the body, and is read back
-// at once: found stored, the save ends as stored; found not stored, the band offers the same body
-// again under the same id (the band's "Tekrar dene", or the editor's save while the write is open);
-// when that cannot be told, the band stays. The state is busy until the read-back has answered.
+// at once (unless the band's "Durumu sorgula" is to do it): found stored, the save ends as stored; found not
+// stored, the band offers the same body again under the same id (the band's "Tekrar dene", or the editor's
+// save while the write is open); when that cannot be told, the band stays. The state is busy until the
+// read-back has answered.
 //
 //   using Kayit = FormKaydi<DjKayit, DjHata>;
 //   Kayit::Yazma yazma = [akis, govde, gonderim] { return akis->yaz(govde, gonderim); };
@@ -48,6 +49,9 @@ template <class T, class E> struct FormKaydi {
         // The band of the open outcome, which the save gives its text; none where the owner draws
         // its own band from the flow (the result's bantMetni says what it should say).
         BelirsizBant *bant = nullptr;
+        // An open outcome is read back before the save ends; off where the band's own "Durumu
+        // sorgula" reads it back when the user asks (the band then shows the flow's text).
+        bool hemenOku = true;
         QString bulunamadi = kBelirsizBulunamadi;
         QString ogrenilemedi = kBelirsizOgrenilemedi;
         // Found not stored, the user has now seen it: changed input may go as a new record (the
@@ -100,8 +104,15 @@ template <class T, class E> struct FormKaydi {
         if (akis) {
             if (s.durumHatasi.isEmpty() && !s.sonuc && !s.hata && akis->hata())
                 s.hata = *akis->hata();
-            if (!s.sonuc && akis->asama() == YazmaAsamasi::belirsiz)
-                co_await geriOku(s, *akis, ayar);
+            if (!s.sonuc && akis->asama() == YazmaAsamasi::belirsiz) {
+                if (ayar.hemenOku) {
+                    co_await geriOku(s, *akis, ayar);
+                } else {
+                    s.belirsiz = true;
+                    s.bantMetni = acikMetni(s);
+                    bantCiz(ayar, *akis, s.bantMetni, false);
+                }
+            }
             if (!d)
                 co_return s;
             if (akis && akis->kayitBulundu()) {
@@ -130,7 +141,7 @@ private:
     static QCoro::Task<> geriOku(Sonuc &s, Akis &akis, const Ayar &ayar) {
         const QPointer<Akis> a(&akis);
         s.belirsiz = true;
-        s.bantMetni = s.hata ? s.hata->message() : yazmaBelirsizMetni(E::kurallar());
+        s.bantMetni = acikMetni(s);
         bantCiz(ayar, akis, s.bantMetni, true);
         const YazmaSorgusu bulunan = co_await akis.durumuSor();
         if (!a)
@@ -149,6 +160,10 @@ private:
         bantCiz(ayar, akis, s.bantMetni, false);
     }
 
+    static QString acikMetni(const Sonuc &s) {
+        return s.hata ? s.hata->message() : yazmaBelirsizMetni(E::kurallar());
+    }
+
     static void bantCiz(const Ayar &ayar, const Akis &akis, const QString &metin, bool mesgul) {
         if (!ayar.bant)
             return;
@@ -157,6 +172,9 @@ private:
     }
 
     static void reddiGoster(DpxFormDurumu &durum, const Sonuc &s, const Ayar &ayar) {
+        // Neither a result nor a word of why (a step that found nothing to do): nothing to show.
+        if (!s.hata && s.durumHatasi.isEmpty())
+            return;
         const QString metin = s.hata ? s.hata->message() : s.durumHatasi;
         if (ayar.reddet) {
             ayar.reddet(metin, s.hata);
