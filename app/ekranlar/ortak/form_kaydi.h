@@ -5,10 +5,10 @@
 // a refusal puts its field errors under their fields by key and the rest in the outcome line; the
 // flow's state error (an earlier write still open, found stored or found absent: nothing was sent)
 // goes to the outcome line; an open outcome shows its band, which holds the body, and is read back
-// at once (unless the band's "Durumu sorgula" is to do it): found stored, the save ends as stored; found not
-// stored, the band offers the same body again under the same id (the band's "Tekrar dene", or the editor's
-// save while the write is open); when that cannot be told, the band stays. The state is busy until the
-// read-back has answered.
+// at once (unless the band's "Durumu sorgula" is to do it): found stored, the save ends as stored;
+// found not stored, the band offers the same body again under the same id (the band's "Tekrar
+// dene", or the editor's save while the write is open); when that cannot be told, the band stays.
+// The state is busy until the read-back has answered.
 //
 //   using Kayit = FormKaydi<DjKayit, DjHata>;
 //   Kayit::Yazma yazma = [akis, govde, gonderim] { return akis->yaz(govde, gonderim); };
