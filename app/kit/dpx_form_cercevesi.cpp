@@ -83,7 +83,7 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust)
                                  .vazgec =
                                      [ben] {
                                          if (ben)
-                                             Q_EMIT ben->vazgecIstendi();
+                                             ben->vazgecIste();
                                      },
                                  .kaydet =
                                      [ben] {
@@ -96,7 +96,7 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust)
     // Ctrl+S saves and Esc leaves wherever the focus is in the form.
     durum_->tuslariKur(this, {.esc = ayar_.escVazgecer});
     connect(durum_, &DpxFormDurumu::kaydetIstendi, this, &DpxFormCercevesi::kaydetIstendi);
-    connect(durum_, &DpxFormDurumu::escBasildi, this, &DpxFormCercevesi::vazgecIstendi);
+    connect(durum_, &DpxFormDurumu::escBasildi, this, &DpxFormCercevesi::vazgecIste);
     connect(durum_, &DpxFormDurumu::kirliDegisti, this, [this](bool kirli) {
         alt_->kirliAyarla(kirli);
         Q_EMIT kirliDegisti(kirli);
@@ -270,7 +270,7 @@ void DpxFormCercevesi::seridiCiz() {
 }
 
 void DpxFormCercevesi::altiCiz() {
-    alt_->ayarla(mesgul(), formMesaji(), sayfa_);
+    alt_->ayarla(mesgul(), sonuc(), sayfa_);
 }
 
 void DpxFormCercevesi::sayfaSec(int sayfa) {
@@ -299,8 +299,21 @@ void DpxFormCercevesi::mesgulAyarla(bool mesgul) {
     durum_->mesgulAyarla(mesgul);
 }
 
-void DpxFormCercevesi::formMesajiAyarla(const std::optional<QString> &mesaj) {
-    durum_->sonucAyarla(mesaj);
+void DpxFormCercevesi::sonucAyarla(const std::optional<QString> &sonuc) {
+    durum_->sonucAyarla(sonuc);
+}
+
+bool DpxFormCercevesi::kapatilabilir() {
+    const QPointer<DpxFormCercevesi> ben(this);
+    return durum_->ayrilmaIzni([ben] {
+        if (ben)
+            Q_EMIT ben->vazgecildi();
+    });
+}
+
+void DpxFormCercevesi::vazgecIste() {
+    if (kapatilabilir())
+        Q_EMIT vazgecildi();
 }
 
 void DpxFormCercevesi::saltOkunurAyarla(bool saltOkunur) {

@@ -30,12 +30,15 @@ class DpxFormAltCubugu;
 // the save row (the message or the dirty indicator, stepping between the pages, "Vazgeç", the save
 // button). It holds the form's state the owner gives it: the dirty flag (kirliDegisti, which the
 // module seam's leave guard follows: formBekcisiKur in app/ekranlar/ortak/form_bekcisi.h), the
-// busy flag of a save (the save row busy, closing refused: kapatilabilir), read-only mode (no
+// busy flag of a save (the save row busy, leaving refused: kapatilabilir), read-only mode (no
 // saving) and the field errors, each placed under its field by key, counted on its page's tab,
-// the first page with one selected. Ctrl+S anywhere in the form asks for the save, Esc for leaving.
-// The logic (load, checks, save, where leaving goes) stays with the owner's controller, which
-// hears kaydetIstendi and vazgecIstendi. The rules are the editor's own state (DpxFormDurumu),
-// shared with the window and the card beside a list.
+// the first page with one selected. Ctrl+S anywhere in the form asks for the save; Esc, "Vazgeç"
+// and the headline's back arrow (vazgecIste) report vazgecildi once leaving is allowed, as the
+// card does. The frame's state has no guard of its own: the page's guard stands on the route
+// (formBekcisiKur), and the owner decides what cancelling means (leave through that guard, or
+// put the values back and stay). The logic (load, checks, save, where leaving goes) stays with
+// the owner's controller, which hears kaydetIstendi and vazgecildi. The rules are the editor's
+// own state (DpxFormDurumu), shared with the window and the card beside a list.
 class DpxFormCercevesi : public QWidget {
     Q_OBJECT
 public:
@@ -73,13 +76,17 @@ public:
 
     void kirliAyarla(bool kirli);
     bool kirli() const { return durum_->kirli(); }
-    // A save runs: the save row is busy and the form may not be closed.
+    // A save runs: the save row is busy and the form may not be left.
     void mesgulAyarla(bool mesgul);
     bool mesgul() const { return durum_->mesgul(); }
-    bool kapatilabilir() const { return !mesgul(); }
+    // May the form be left now: never while a save runs; a dirty form asks the state's guard
+    // where one is set, and reports vazgecildi once the user agreed.
+    bool kapatilabilir();
+    // Esc, "Vazgeç" and the back arrow: vazgecildi once allowed.
+    void vazgecIste();
     // The outcome line, in the save row.
-    void formMesajiAyarla(const std::optional<QString> &mesaj);
-    const std::optional<QString> &formMesaji() const { return durum_->sonuc(); }
+    void sonucAyarla(const std::optional<QString> &sonuc);
+    const std::optional<QString> &sonuc() const { return durum_->sonuc(); }
     // Nothing can be saved: the pages take no input and the save row has no save button.
     void saltOkunurAyarla(bool saltOkunur);
     bool saltOkunur() const { return durum_->saltOkunur(); }
@@ -113,7 +120,7 @@ public:
 
 Q_SIGNALS:
     void kaydetIstendi();
-    void vazgecIstendi();
+    void vazgecildi();
     void sayfaSecildi(int sayfa);
     void kirliDegisti(bool kirli);
 

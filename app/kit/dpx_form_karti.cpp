@@ -76,12 +76,16 @@ void DpxFormKarti::ciz() {
     sonuc_->setVisible(sonuc.has_value());
 }
 
-void DpxFormKarti::vazgecIste() {
+bool DpxFormKarti::kapatilabilir() {
     const QPointer<DpxFormKarti> ben(this);
-    if (durum_->ayrilmaIzni([ben] {
-            if (ben)
-                Q_EMIT ben->vazgecildi();
-        }))
+    return durum_->ayrilmaIzni([ben] {
+        if (ben)
+            Q_EMIT ben->vazgecildi();
+    });
+}
+
+void DpxFormKarti::vazgecIste() {
+    if (kapatilabilir())
         Q_EMIT vazgecildi();
 }
 

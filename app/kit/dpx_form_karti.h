@@ -68,6 +68,9 @@ public:
         durum_->kapatmaBekcisiAyarla(std::move(bekci));
     }
 
+    // May the input be left now: never while a save runs; a dirty form asks its guard and reports
+    // vazgecildi once the user agreed.
+    bool kapatilabilir();
     // Esc and "Vazgeç": vazgecildi once allowed.
     void vazgecIste();
 

@@ -58,7 +58,7 @@ void DpxFormPenceresi::tuslariKur() {
     // A control drawn again (hidden or replaced while it had the focus) leaves the focus on the
     // dialog's layer, outside the window: the keys belong to the layer, which holds this window
     // alone, so they cover the window and the layer with one shortcut each and never two. Esc is
-    // the dialog's, which asks kapatmaIzni.
+    // the dialog's, which asks kapatilabilir.
     QWidget *yer = qobject_cast<DpxDiyalogKatmani *>(parentWidget()) ? parentWidget() : this;
     durum_->tuslariKur(yer, {.ctrlEnter = ctrlEnterKaydeder_, .esc = false});
 }
@@ -88,7 +88,7 @@ bool DpxFormPenceresi::kirli() const {
     return durum_->kirli();
 }
 
-bool DpxFormPenceresi::kapatmaIzni() {
+bool DpxFormPenceresi::kapatilabilir() {
     const QPointer<DpxFormPenceresi> ben(this);
     return durum_->ayrilmaIzni([ben] {
         if (ben)
@@ -97,7 +97,7 @@ bool DpxFormPenceresi::kapatmaIzni() {
 }
 
 void DpxFormPenceresi::kapatIste() {
-    if (kapatmaIzni())
+    if (kapatilabilir())
         dpxDiyalogKapat(this);
 }
 

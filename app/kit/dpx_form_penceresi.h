@@ -23,7 +23,7 @@ namespace tarvix {
 // modulAlanHatalari); Ctrl+S anywhere in the window (and Ctrl+Enter where asked) and the primary
 // action ask for the save unless one runs. In a dialog the keys sit on its layer, which holds
 // this window alone: they still work once the focus has fallen there from a control drawn again.
-// The × and "Vazgeç" ask to close. Closing (Esc too, through kapatmaIzni as the dialog's close
+// The × and "Vazgeç" ask to close. Closing (Esc too, through kapatilabilir as the dialog's close
 // permission) is refused while a save runs and, while the form is dirty, goes through the close
 // guard the opener set (the leave guard's question: formPenceresiAc in
 // app/ekranlar/ortak/form_penceresi.h). bitir hands the result back once; the caller's coroutine
@@ -71,9 +71,9 @@ public:
     bool kirli() const;
 
     void kapatmaBekcisiAyarla(KapatmaBekcisi bekci) { durum_->kapatmaBekcisiAyarla(std::move(bekci)); }
-    // The dialog's close permission (Esc): never while a save runs or once the result is given;
-    // a dirty form asks its guard.
-    bool kapatmaIzni();
+    // May the window close now (the dialog's close permission, Esc): never while a save runs or
+    // once the result is given; a dirty form asks its guard and closes once the user agreed.
+    bool kapatilabilir();
     // × and "Vazgeç": closes with no result when allowed.
     void kapatIste();
     // The save is done: closes with the result, once; later calls do nothing.

@@ -100,7 +100,7 @@ void CariFormEkrani::ciz() {
         connect(g, &CariFormGovdesi::vergiNoBirakildi, dn, &CariFormDenetleyici::vergiNoBirakildi);
         connect(g, &CariFormGovdesi::sorgulaIstendi, dn, [dn] { dn->vknSorgula(true); });
         connect(g, &CariFormGovdesi::kaydetIstendi, dn, &CariFormDenetleyici::kaydet);
-        connect(g, &CariFormGovdesi::vazgecIstendi, dn, &CariFormDenetleyici::vazgec);
+        connect(g, &CariFormGovdesi::vazgecildi, dn, &CariFormDenetleyici::vazgec);
         // The band stands outside the form's frame but holds its fields all the same.
         g->durum().belirsizBandiKaydet(bant_);
     }
@@ -122,7 +122,7 @@ void CariFormEkrani::durumuAktar() {
     const CariFormDenetleyici &d = *denetleyici_;
     govde_->hatalarAyarla(d.hatalar());
     govde_->sekmeAyarla(d.sekme());
-    govde_->formMesajiAyarla(d.formMesaji());
+    govde_->sonucAyarla(d.formMesaji());
     govde_->kaydediliyorAyarla(d.kaydediliyor());
     govde_->sorguAyarla(d.sorguKapali(), d.sorgulaniyor(), d.sorguTonu(), d.sorguMetni());
 }

@@ -190,7 +190,7 @@ void CariFormGovdesi::basligiKur() {
                    .altBaslik = alt,
                    .geri = [ben] {
                        if (ben)
-                           Q_EMIT ben->vazgecIstendi();
+                           ben->vazgecIste();
                    }});
 }
 

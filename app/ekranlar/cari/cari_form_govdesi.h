@@ -114,7 +114,7 @@ public:
 Q_SIGNALS:
     // The user changed something: a text, a choice, a switch, a row, the image. The controller
     // reads degerler() (and aktif()). The save and leaving are the frame's kaydetIstendi and
-    // vazgecIstendi.
+    // vazgecildi.
     void duzenlendi();
     void vergiNoBirakildi();
     void sorgulaIstendi();

@@ -135,7 +135,7 @@ QCoro::Task<QVariant> formPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere
     diyalog.disariTiklaKapatir = false;
     diyalog.escKapatir = escKapatir;
     diyalog.kapatmaIzni = [p] {
-        return !p || p->kapatmaIzni();
+        return !p || p->kapatilabilir();
     };
     co_return co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
 }

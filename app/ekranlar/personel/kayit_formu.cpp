@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
@@ -33,6 +34,21 @@
 namespace tarvix {
 
 namespace {
+
+// A stored record as the form takes it: the row and the notice's text.
+struct KayitYaniti {
+    KayitSatiri kayit;
+    QString mesaj;
+};
+
+using KayitKaydi = FormKaydi<KayitYaniti, PersonelHata>;
+
+QCoro::Task<KayitYaniti> kayitYaz(PersonelYazmalar *yazmalar, PrYazim yazim) {
+    QCoro::Task<Json> gorev = yazmalar->yaz(yazim.yol, yazim.govde);
+    const Json zarf = co_await std::move(gorev);
+    co_return KayitYaniti{.kayit = KayitSatiri::json(PersonelIstemci::_oge(zarf)),
+                          .mesaj = PersonelIstemci::_mesaj(zarf, yazim.mesaj)};
+}
 
 constexpr Ikon kKayitSaatSimgesi{0xf017};
 
@@ -406,51 +422,48 @@ QCoro::Task<std::optional<KayitSatiri>> KayitFormu::kaydet() {
         co_return std::nullopt;
     }
     QPointer<KayitFormu> ben(this);
-    // The host's state: the window's or the card's; the window's outlives no form it holds.
-    QPointer<DpxFormDurumu> durum(formDurumu_);
-    formDurumu_->mesgulAyarla(true);
     formDurumu_->alanHatalariAyarla({});
     formDurumu_->sonucAyarla(std::nullopt);
     Kapsayici *oturum = &oturum_;
     PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
     const PrYazim yazim = PersonelIstemci::kayitYazimi(v_.id, v_.govde());
-    std::optional<KayitSatiri> kayit;
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> gorev = yazmalar->yaz(yazim.yol, yazim.govde);
-        const Json zarf = co_await std::move(gorev);
-        kayit = KayitSatiri::json(PersonelIstemci::_oge(zarf));
-        mesaj = PersonelIstemci::_mesaj(zarf, yazim.mesaj);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    KayitKaydi::Yazma yazma = [yazmalar, yazim] {
+        return formIstegi(kayitYaz(yazmalar, yazim));
+    };
+    // A refusal: its field errors under their fields and its text on the outcome line; an open
+    // outcome says that the list shows whether it was stored (the same input goes again under
+    // the same id).
+    // The host's state: the window's or the card's; the window's outlives no form it holds.
+    const QPointer<DpxFormDurumu> durum(formDurumu_);
+    KayitKaydi::Ayar ayar{
+        .reddet = [durum, oturum](const QString &, const std::optional<PersonelHata> &hata) {
+            if (!durum || !hata)
+                return;
+            durum->alanHatalariAyarla(hata->hatalar());
+            QString metin = hata->message();
+            if (hata->belirsiz()) {
+                metin += u' ' + PersonelHata::kListeyiYenile;
+                prTazele(*oturum);
+            }
+            durum->sonucAyarla(metin);
+        }};
+    QCoro::Task<KayitKaydi::Sonuc> gorev =
+        KayitKaydi::kaydet(*formDurumu_, std::move(yazma), std::move(ayar));
+    const KayitKaydi::Sonuc s = co_await std::move(gorev);
     // A form closed meanwhile is told nothing.
-    if (!ben || !durum)
-        co_return kayit;
-    formDurumu_->mesgulAyarla(false);
-    if (kayit) {
-        dpxBildirim(this, mesaj);
-        prTazele(*oturum);
-        if (!v_.duzenleme()) {
-            v_.sonrakiIcinBosalt();
-            ilk_ = v_;
-            kur();
-        }
-        if (ayar_.kaydedildi)
-            ayar_.kaydedildi(*kayit);
-        co_return kayit;
+    if (!ben || !durum || !s.sonuc)
+        co_return std::nullopt;
+    const KayitSatiri kayit = s.sonuc->kayit;
+    dpxBildirim(this, s.sonuc->mesaj);
+    prTazele(*oturum);
+    if (!v_.duzenleme()) {
+        v_.sonrakiIcinBosalt();
+        ilk_ = v_;
+        kur();
     }
-    const PersonelHata h = PersonelHata::den(hata);
-    formDurumu_->alanHatalariAyarla(h.hatalar());
-    QString metin = h.message();
-    if (h.belirsiz()) {
-        // The list shows whether it was stored; the same input goes again under the same id.
-        metin += u' ' + PersonelHata::kListeyiYenile;
-        prTazele(*oturum);
-    }
-    formDurumu_->sonucAyarla(metin);
-    co_return std::nullopt;
+    if (ayar_.kaydedildi)
+        ayar_.kaydedildi(kayit);
+    co_return kayit;
 }
 
 QCoro::Task<bool> kayitFormuPenceresi(QWidget *baglam, Kapsayici &oturum, PersonelSecenekleri secenekler,

@@ -253,7 +253,7 @@ QWidget *PersonelCihazEkrani::formKarti(const PersonelSecenekleri &sec) {
     cerceve->kirliAyarla(!(veri_ == ilk_));
     cerceve->mesgulAyarla(kaydediyor_);
     connect(cerceve, &DpxFormCercevesi::kaydetIstendi, this, &PersonelCihazEkrani::_kaydet);
-    connect(cerceve, &DpxFormCercevesi::vazgecIstendi, this, [this] {
+    connect(cerceve, &DpxFormCercevesi::vazgecildi, this, [this] {
         if (!kaydediyor_)
             _temizle();
     });

@@ -285,11 +285,11 @@ private Q_SLOTS:
         o.govde->kirliAyarla(true);
         QCOMPARE(alt->durumMetni(),
                  QStringLiteral("Kaydedilmemiş değişiklikler var. Kaydetmek için Ctrl+S."));
-        o.govde->formMesajiAyarla(QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
+        o.govde->sonucAyarla(QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
         QCOMPARE(alt->durumMetni(), QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
 
         QSignalSpy kaydet(o.govde.get(), &CariFormGovdesi::kaydetIstendi);
-        QSignalSpy vazgec(o.govde.get(), &CariFormGovdesi::vazgecIstendi);
+        QSignalSpy vazgec(o.govde.get(), &CariFormGovdesi::vazgecildi);
         o.govde->kaydediliyorAyarla(true);
         QCOMPARE(alt->kaydet()->etiket(), QStringLiteral("Kaydediliyor…"));
         alt->kaydet()->click();

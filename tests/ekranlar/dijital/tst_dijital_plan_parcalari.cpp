@@ -328,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(sil->isVisibleTo(&k));
         QVERIFY(sil->geometry().right() < k.vazgecDugmesi()->geometry().left());
         QCOMPARE(k.findChild<QProgressBar *>(QStringLiteral("mesgulCubugu"))->isVisibleTo(&k), mesgul);
-        QCOMPARE(k.kapatmaIzni(), !mesgul);
+        QCOMPARE(k.kapatilabilir(), !mesgul);
         if (birincilGorunur)
             k.birincilDugme()->click();
         Q_EMIT k.kaydetIstendi(); // Ctrl+S asks the same

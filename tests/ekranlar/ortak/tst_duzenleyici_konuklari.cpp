@@ -114,8 +114,7 @@ struct Ortam {
                              [s](const QString &m) { s->kirliAyarla(!m.isEmpty()); });
             QObject::connect(sayfa, &DpxFormCercevesi::kaydetIstendi, &ekran, [kk] { ++kk->kaydet; });
             const QPointer<FormBekcisi> b(bekci);
-            QObject::connect(sayfa, &DpxFormCercevesi::vazgecIstendi, &ekran,
-                             [b, kk] { sayfadanAyril(b, kk); });
+            QObject::connect(sayfa, &DpxFormCercevesi::vazgecildi, &ekran, [b, kk] { sayfadanAyril(b, kk); });
         } else if (konuk == u"govde") {
             // An editor no host frames: the body's own state.
             ekran.layout()->addWidget(govde);

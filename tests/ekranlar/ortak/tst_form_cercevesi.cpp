@@ -103,7 +103,7 @@ private Q_SLOTS:
         o.pencere.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&o.pencere));
         QSignalSpy kaydet(o.cerceve, &DpxFormCercevesi::kaydetIstendi);
-        QSignalSpy vazgec(o.cerceve, &DpxFormCercevesi::vazgecIstendi);
+        QSignalSpy vazgec(o.cerceve, &DpxFormCercevesi::vazgecildi);
         o.cerceve->kirliAyarla(true);
         QLineEdit *girdi = o.ad->findChild<QLineEdit *>();
         girdi->setFocus();

@@ -332,7 +332,7 @@ private Q_SLOTS:
         DpxFormPenceresi *p = o.pencere;
         p->bitir(QStringLiteral("ilk"));
         p->bitir(QStringLiteral("ikinci"));
-        QVERIFY(!p->kapatmaIzni());
+        QVERIFY(!p->kapatilabilir());
         QTRY_VERIFY(o.sonuc->bitti);
         QTest::qWait(50);
         QCOMPARE(o.sonuc->donus, 1);

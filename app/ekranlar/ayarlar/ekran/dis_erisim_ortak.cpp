@@ -31,6 +31,12 @@ const ModulHataKurallari &DisHata::kurallar() {
     return AzIstemci::kurallar();
 }
 
+DisHata DisHata::den(const std::exception &hata) {
+    if (const auto *m = dynamic_cast<const ModulHatasi *>(&hata))
+        return DisHata(*m);
+    return DisHata(ModulHatasi(QString(), std::nullopt, ApiErrorKind::unknown));
+}
+
 QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, QString kimlik) {
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                       .yol = std::move(yol),

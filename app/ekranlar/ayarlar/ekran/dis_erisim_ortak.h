@@ -43,6 +43,9 @@ class DisHata : public ModulHatasi {
 public:
     explicit DisHata(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
     static const ModulHataKurallari &kurallar();
+    // Whatever was caught: a module record as it is, anything else without a text of its own
+    // (shown as the general failure).
+    static DisHata den(const std::exception &hata);
 };
 
 // A write that must not double: POST under the request id, the whole envelope back; failures as

@@ -7,7 +7,7 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
-#include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_alan.h"
@@ -39,6 +39,8 @@
 namespace tarvix {
 
 namespace {
+
+using FirmaKaydi = FormKaydi<AyFirmaKayitSonucu, AyarHata>;
 
 const QString kTelefonIpucu = QStringLiteral("+90 5XX XXX XX XX");
 
@@ -195,6 +197,10 @@ DpxFormCercevesi *FirmaBilgileriEkrani::cerceve() const {
 
 FirmaBilgileriEkrani::~FirmaBilgileriEkrani() = default;
 
+bool FirmaBilgileriEkrani::kaydediliyor() const {
+    return cerceve_ && cerceve_->mesgul();
+}
+
 void FirmaBilgileriEkrani::izleyiciDegisti() {
     const SaglayiciDurumu<AyFirmaGorunumu> &d = izleme_.durum();
     yenilemeHatasi_ = d.yukleniyor ? nullptr : d.hata;
@@ -216,7 +222,7 @@ void FirmaBilgileriEkrani::izleyiciDegisti() {
         uygula(*d.deger);
     } else if (!d.yukleniyor && sonrakiniUygula_) {
         kaydinGorunumunuUygula(*d.deger);
-    } else if (!d.yukleniyor && !kirli_ && !kaydediliyor_) {
+    } else if (!d.yukleniyor && !kirli_ && !kaydediliyor()) {
         uygula(*d.deger);
     }
     notlariCiz();
@@ -252,7 +258,14 @@ void FirmaBilgileriEkrani::formuKur() {
                                                 .anahtar = QStringLiteral("firma")});
     cerceve_->saltOkunurAyarla(!duzenleyebilir_);
     connect(cerceve_, &DpxFormCercevesi::kaydetIstendi, this, &FirmaBilgileriEkrani::kaydet);
-    connect(cerceve_, &DpxFormCercevesi::vazgecIstendi, this, &FirmaBilgileriEkrani::vazgec);
+    connect(cerceve_, &DpxFormCercevesi::vazgecildi, this, &FirmaBilgileriEkrani::vazgec);
+    // The save's busy state (the one save sets it on the frame's state): the logo and the actions
+    // wait meanwhile.
+    connect(&cerceve_->durum(), &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
+        if (logo_)
+            logo_->etkinAyarla(!mesgul);
+        eylemleriCiz();
+    });
     bekci_ = formBekcisiKur(oturum_, cerceve_);
     bekci_->soruAyarla([this]() -> QCoro::Task<bool> {
         DpxOnayAyari ayar{
@@ -499,7 +512,7 @@ void FirmaBilgileriEkrani::girdiDegisti(const QString &anahtar) {
 }
 
 void FirmaBilgileriEkrani::ulkeSec(const QString &kod) {
-    if (kod == ulke_ || !duzenleyebilir_ || kaydediliyor_)
+    if (kod == ulke_ || !duzenleyebilir_ || kaydediliyor())
         return;
     kimlik_.birak();
     ulke_ = kod;
@@ -556,7 +569,7 @@ void FirmaBilgileriEkrani::eylemleriCiz() {
     if (!yenileDugmesi_)
         return;
     const bool yukleniyor = izleme_.gecerli() && izleme_.durum().yukleniyor;
-    yenileDugmesi_->setEnabled(!yukleniyor && !kirli_ && !kaydediliyor_);
+    yenileDugmesi_->setEnabled(!yukleniyor && !kirli_ && !kaydediliyor());
     yenileDugmesi_->setToolTip(kirli_ ? QStringLiteral("Önce değişiklikleri kaydedin ya da vazgeçin.")
                                       : QString());
     if (iskelet_)
@@ -564,20 +577,20 @@ void FirmaBilgileriEkrani::eylemleriCiz() {
 }
 
 void FirmaBilgileriEkrani::yenile() {
-    if (!yetkili_ || kirli_ || kaydediliyor_)
+    if (!yetkili_ || kirli_ || kaydediliyor())
         return;
     ayFirmaProvider(oturum_).yenile(0);
 }
 
 void FirmaBilgileriEkrani::vazgec() {
-    if (gorunum_ && !kaydediliyor_)
+    if (gorunum_ && !kaydediliyor())
         uygula(*gorunum_);
 }
 
 void FirmaBilgileriEkrani::hataGoster(const QString &alan, const QString &mesaj) {
     hata_ = mesaj;
     hataAlani_ = alan;
-    cerceve_->formMesajiAyarla(mesaj);
+    cerceve_->sonucAyarla(mesaj);
     if (alan == u"logo") {
         logo_->hataAyarla(mesaj);
     } else if (!alan.isEmpty()) {
@@ -608,7 +621,7 @@ void FirmaBilgileriEkrani::hatayiTemizle() {
     hata_.reset();
     hataAlani_.clear();
     if (cerceve_) {
-        cerceve_->formMesajiAyarla(std::nullopt);
+        cerceve_->sonucAyarla(std::nullopt);
         cerceve_->alanHatalariAyarla({});
     }
     if (logo_)
@@ -616,7 +629,7 @@ void FirmaBilgileriEkrani::hatayiTemizle() {
 }
 
 void FirmaBilgileriEkrani::kaydet() {
-    if (!gorunum_ || !duzenleyebilir_ || kaydediliyor_ || onayAcik_ || !kirli_)
+    if (!gorunum_ || !duzenleyebilir_ || kaydediliyor() || onayAcik_ || !kirli_)
         return;
     kaydetAkisi();
 }
@@ -661,25 +674,23 @@ QCoro::Task<> FirmaBilgileriEkrani::kaydetAkisi() {
           << QString::fromLatin1(kayit.dosya.value_or(QByteArray()).toBase64());
     kayit.istekKimligi = kimlik_.al(girdi.join(QChar(0x1f)));
     sonKimlik_ = kayit.istekKimligi;
-    kaydediliyor_ = true;
     hatayiTemizle();
-    cerceve_->mesgulAyarla(true);
-    logo_->etkinAyarla(false);
-    eylemleriCiz();
-
     gonderilen_ = gonderilen;
-    QCoro::Task<IstekYaniti<AyFirmaKayitSonucu>> gorev =
-        yanitiBekle(ayarlarIstemciProvider(oturum_).firmaKaydet(std::move(kayit)));
-    IstekYaniti<AyFirmaKayitSonucu> yanit = co_await std::move(gorev);
-    AyFirmaKayitSonucu sonuc = std::move(yanit.deger).value_or(AyFirmaKayitSonucu());
-    const std::exception_ptr &hata = yanit.hata;
-    if (!ben)
+    const AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
+    FirmaKaydi::Yazma yazma = [istemci, kayit] {
+        return formIstegi(istemci->firmaKaydet(kayit));
+    };
+    // A refusal is shown the page's way below (the field, then the dialog it calls for).
+    FirmaKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<AyarHata> &) {
+    }};
+    QCoro::Task<FirmaKaydi::Sonuc> gorev =
+        FirmaKaydi::kaydet(cerceve_->durum(), std::move(yazma), std::move(ayar));
+    const FirmaKaydi::Sonuc s = co_await std::move(gorev);
+    if (!ben || s.gonderilmedi)
         co_return;
-    kimlik_.sonuc(hata);
-    kaydediliyor_ = false;
-    cerceve_->mesgulAyarla(false);
-    logo_->etkinAyarla(true);
-    if (!hata) {
+    kimlik_.sonuc(s.hata ? std::make_exception_ptr(*s.hata) : std::exception_ptr());
+    if (s.sonuc) {
+        const AyFirmaKayitSonucu &sonuc = *s.sonuc;
         if (sonuc.gorunum) {
             kaydinGorunumunuUygula(*sonuc.gorunum);
         } else {
@@ -692,7 +703,9 @@ QCoro::Task<> FirmaBilgileriEkrani::kaydetAkisi() {
         eylemleriCiz();
         co_return;
     }
-    const AyarHata h = AyarHata::den(hata);
+    if (!s.hata)
+        co_return;
+    const AyarHata &h = *s.hata;
     const QString alan = h.alan() == u"logo" || ayFirmaAlani(h.alan()) ? h.alan() : QString();
     hataGoster(alan, h.message());
     eylemleriCiz();

@@ -58,7 +58,7 @@ public:
     void ulkeSec(const QString &kod);
     QString ulke() const { return ulke_; }
     bool kirli() const { return kirli_; }
-    bool kaydediliyor() const { return kaydediliyor_; }
+    bool kaydediliyor() const;
     const std::optional<QString> &hata() const { return hata_; }
     const QString &hataAlani() const { return hataAlani_; }
     const QString &istekKimligi() const { return kimlik_.kimlik(); }
@@ -108,7 +108,6 @@ private:
     bool duzenleyebilir_ = false;
     bool kirli_ = false;
     bool uygulaniyor_ = false;
-    bool kaydediliyor_ = false;
     bool onayAcik_ = false;
     bool sonrakiniUygula_ = false;
     QHash<QString, QString> gonderilen_;

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -30,6 +31,7 @@ namespace tarvix {
 namespace {
 
 using GrupAkisi = YazmaAkisi<QString, AyarHata>;
+using GrupKaydi = FormKaydi<QString, AyarHata>;
 
 // The checkboxes of one module in rows: a column per 240 px (1 to 4), 10 px across, 8 down.
 class YetkiIzgarasi : public QWidget {
@@ -342,7 +344,7 @@ void GrupPenceresi::hataGoster(const QString &mesaj, bool adHatasi) {
 }
 
 QCoro::Task<> GrupPenceresi::kaydet() {
-    if (mesgul_ || bitti() || (akis_ && akis_->sorguluyor()))
+    if (durum().mesgul() || bitti() || (akis_ && akis_->sorguluyor()))
         co_return;
     const QString ad = sistem() ? grup_->ad : ad_->metin().trimmed();
     if (ad.isEmpty() && !sistem()) {
@@ -350,70 +352,47 @@ QCoro::Task<> GrupPenceresi::kaydet() {
         co_return;
     }
     hataGoster({}, false);
-    mesgul_ = true;
-    mesgulAyarla(true);
     QPointer<GrupPenceresi> ben(this);
     const AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
     const QString aciklama = aciklama_->metin();
     const QSet<qint64> secili = secili_;
-    std::optional<QString> sonuc;
-    std::optional<AyarHata> hata;
-    QString durumHatasi;
-    try {
-        if (akis_) {
-            const Json govde = grupGovdesiJson(ad, aciklama, secili);
-            GrupAkisi::Gonderim gonderim = [istemci, ad, aciklama, secili](QString kimlik) {
-                return istemci->grupOlustur(ad, aciklama, secili, std::move(kimlik));
-            };
-            sonuc = co_await akis_->yaz(govde, std::move(gonderim));
-        } else {
-            QCoro::Task<QString> gorev = istemci->grupGuncelle(grup_->id, ad, aciklama, secili);
-            sonuc = co_await gorev;
-        }
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (const std::exception &e) {
-        hata = AyarHata::den(e);
+    GrupKaydi::Yazma yazma;
+    if (akis_) {
+        GrupAkisi *akis = akis_;
+        const Json govde = grupGovdesiJson(ad, aciklama, secili);
+        GrupAkisi::Gonderim gonderim = [istemci, ad, aciklama, secili](QString kimlik) {
+            return istemci->grupOlustur(ad, aciklama, secili, std::move(kimlik));
+        };
+        yazma = [akis, govde, gonderim] {
+            return akis->yaz(govde, gonderim);
+        };
+    } else {
+        const qint64 id = grup_->id;
+        yazma = [istemci, id, ad, aciklama, secili] {
+            return formIstegi(istemci->grupGuncelle(id, ad, aciklama, secili));
+        };
     }
-    if (!ben)
+    GrupKaydi::Ayar ayar{
+        .akis = akis_,
+        .bulunamayanSerbest = false,
+        .reddet = [ben](const QString &metin, const std::optional<AyarHata> &hata) {
+            if (ben)
+                ben->hataGoster(metin, hata && (hata->alan() == u"name" || hata->alan() == u"display_name"));
+        }};
+    QCoro::Task<GrupKaydi::Sonuc> kayit = GrupKaydi::kaydet(durum(), std::move(yazma), std::move(ayar));
+    const GrupKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    if (!durumHatasi.isEmpty()) {
-        mesgul_ = false;
-        mesgulAyarla(false);
-        hataGoster(durumHatasi, false);
-        co_return;
-    }
-    co_await sonucuIsle(std::move(sonuc), std::move(hata));
-}
-
-QCoro::Task<> GrupPenceresi::sonucuIsle(std::optional<QString> sonuc, std::optional<AyarHata> hata) {
-    QPointer<GrupPenceresi> ben(this);
-    if (!sonuc && !hata && akis_ && akis_->hata())
-        hata = *akis_->hata();
-    if (!sonuc && belirsiz()) {
-        const YazmaSorgusu bulunan = co_await akis_->durumuSor();
-        if (!ben)
-            co_return;
-        if (bulunan == YazmaSorgusu::tamamlandi && akis_->sonuc())
-            sonuc = akis_->sonuc();
-    }
-    mesgul_ = false;
-    mesgulAyarla(false);
-    if (sonuc) {
-        sonuc_ = *sonuc;
+    if (s.sonuc) {
+        sonuc_ = *s.sonuc;
         bitir(true);
-        co_return;
-    }
-    if (belirsiz()) {
+    } else if (s.belirsiz) {
         guncelle();
-        co_return;
     }
-    if (hata)
-        hataGoster(hata->message(), hata->alan() == u"name" || hata->alan() == u"display_name");
 }
 
 QCoro::Task<> GrupPenceresi::kaydedildiSay() {
-    if (!belirsiz() || mesgul_)
+    if (!belirsiz() || durum().mesgul())
         co_return;
     QPointer<GrupPenceresi> ben(this);
     co_await akis_->kaydedildiSay();

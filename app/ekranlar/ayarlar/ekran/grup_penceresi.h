@@ -67,7 +67,6 @@ private:
     struct Blok;
     void guncelle();
     void hataGoster(const QString &mesaj, bool adHatasi);
-    QCoro::Task<> sonucuIsle(std::optional<QString> sonuc, std::optional<AyarHata> hata);
 
     Kapsayici &oturum_;
     std::optional<AyGrup> grup_;
@@ -83,7 +82,6 @@ private:
     QWidget *belirsizBandi_ = nullptr;
     QLabel *belirsizMetni_ = nullptr;
     YazmaAkisi<QString, AyarHata> *akis_ = nullptr;
-    bool mesgul_ = false;
     std::optional<QString> sonuc_;
 };
 

@@ -10,6 +10,7 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -42,6 +43,7 @@ QVBoxLayout *sayfaDuzeni(QWidget *sayfa, int aralik) {
 }
 
 using Akis = YazmaAkisi<AyKayitSonucu, AyarHata>;
+using Kayit = FormKaydi<AyKayitSonucu, AyarHata>;
 
 const QString kKilitNedeni =
     QStringLiteral("Kendi rolünüzü, durumunuzu ve özel yetkilerinizi değiştiremezsiniz.");
@@ -605,13 +607,12 @@ void KullaniciFormuPenceresi::belirsizCiz() {
 }
 
 QCoro::Task<> KullaniciFormuPenceresi::kaydet() {
-    if (mesgul_ || bitti() || (akis_ && akis_->sorguluyor()))
+    if (DpxFormPenceresi::durum().mesgul() || bitti() || (akis_ && akis_->sorguluyor()))
         co_return;
     const AyKullaniciMetinleri m = metinler();
     QPointer<KullaniciFormuPenceresi> ben(this);
-    AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
-    std::optional<AyKayitSonucu> sonuc;
-    std::optional<AyarHata> hata;
+    const AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
+    Kayit::Yazma yazma;
     if (belirsiz()) {
         // Only the same create goes again, under its id.
         if (sifreYenidenGerekli_ && m.sifre.size() < 8) {
@@ -620,92 +621,56 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydet() {
                 QStringLiteral("password"));
             co_return;
         }
-        hataGoster({}, {});
-        mesgul_ = true;
-        mesgulAyarla(true);
-        try {
-            sonuc = co_await akis_->tekrarDene();
-        } catch (const std::exception &e) {
-            hata = AyarHata::den(e);
-        }
-        if (!ben)
+        Akis *akis = akis_;
+        yazma = [akis] {
+            return akis->tekrarDene();
+        };
+    } else {
+        if (const auto h = d_.denetle(m)) {
+            hataGoster(h->second, h->first);
             co_return;
-        co_await sonucuIsle(std::move(sonuc), std::move(hata));
-        co_return;
-    }
-    if (const auto h = d_.denetle(m)) {
-        hataGoster(h->second, h->first);
-        co_return;
-    }
-    const AyKullaniciKaydi kayit = d_.kayit(m);
-    hataGoster({}, {});
-    mesgul_ = true;
-    mesgulAyarla(true);
-    QString durumHatasi;
-    try {
+        }
+        const AyKullaniciKaydi kayit = d_.kayit(m);
         if (akis_) {
-            const AyarlarIstemci *i = &istemci;
-            Akis::Gonderim gonderim = [i, kayit](QString kimlik) {
-                return i->kullaniciKaydet(kayit, std::move(kimlik));
+            Akis *akis = akis_;
+            Akis::Gonderim gonderim = [istemci, kayit](QString kimlik) {
+                return istemci->kullaniciKaydet(kayit, std::move(kimlik));
             };
             const Json govde = kayitGovdesi(kayit.govde());
-            sonuc = co_await akis_->yaz(govde, std::move(gonderim));
+            yazma = [akis, govde, gonderim] {
+                return akis->yaz(govde, gonderim);
+            };
         } else {
-            QCoro::Task<AyKayitSonucu> gorev = istemci.kullaniciKaydet(kayit);
-            sonuc = co_await gorev;
+            yazma = [istemci, kayit] {
+                return formIstegi(istemci->kullaniciKaydet(kayit));
+            };
         }
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (const std::exception &e) {
-        hata = AyarHata::den(e);
     }
-    if (!ben)
+    hataGoster({}, {});
+    Kayit::Ayar ayar{.akis = akis_,
+                     .bulunamadi = QStringLiteral(
+                         "Kaydın sonucu belli değil ve kullanıcı listede görünmüyor. \"Tekrar dene\" aynı "
+                         "kaydı aynı işlem numarasıyla gönderir; ikinci bir kullanıcı oluşmaz."),
+                     .ogrenilemedi = QStringLiteral(
+                         "Kaydın sonucu belli değil; kullanıcı listesi de okunamadı. Listeye bakıp "
+                         "\"Kaydedildi say\" ya da \"Tekrar dene\" seçin."),
+                     .bulunamayanSerbest = false,
+                     .reddet = [ben](const QString &metin, const std::optional<AyarHata> &hata) {
+                         if (ben)
+                             ben->hataGoster(metin, hata ? hata->alan() : QString());
+                     }};
+    QCoro::Task<Kayit::Sonuc> kayit =
+        Kayit::kaydet(DpxFormPenceresi::durum(), std::move(yazma), std::move(ayar));
+    const Kayit::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    if (!durumHatasi.isEmpty()) {
-        mesgul_ = false;
-        mesgulAyarla(false);
-        hataGoster(durumHatasi, {});
-        co_return;
-    }
-    co_await sonucuIsle(std::move(sonuc), std::move(hata));
-}
-
-QCoro::Task<> KullaniciFormuPenceresi::sonucuIsle(std::optional<AyKayitSonucu> sonuc,
-                                                  std::optional<AyarHata> hata) {
-    QPointer<KullaniciFormuPenceresi> ben(this);
-    if (!sonuc && !hata && akis_ && akis_->hata())
-        hata = *akis_->hata();
-    if (!sonuc && akis_ && akis_->asama() == YazmaAsamasi::basarili && akis_->sonuc())
-        sonuc = akis_->sonuc();
-    if (!sonuc && belirsiz()) {
-        // Read back at once: the list holding the e-mail settles it.
-        const YazmaSorgusu bulunan = co_await akis_->durumuSor();
-        if (!ben)
-            co_return;
-        if (bulunan == YazmaSorgusu::tamamlandi && akis_->sonuc())
-            sonuc = akis_->sonuc();
-        else
-            belirsizMetni_->setText(
-                bulunan == YazmaSorgusu::yok
-                    ? QStringLiteral(
-                          "Kaydın sonucu belli değil ve kullanıcı listede görünmüyor. \"Tekrar dene\" aynı "
-                          "kaydı aynı işlem numarasıyla gönderir; ikinci bir kullanıcı oluşmaz.")
-                    : QStringLiteral(
-                          "Kaydın sonucu belli değil; kullanıcı listesi de okunamadı. Listeye bakıp "
-                          "\"Kaydedildi say\" ya da \"Tekrar dene\" seçin."));
-    }
-    mesgul_ = false;
-    mesgulAyarla(false);
-    if (sonuc) {
-        bitirBasariyla(*sonuc);
-        co_return;
-    }
-    if (belirsiz()) {
+    if (s.sonuc) {
+        bitirBasariyla(*s.sonuc);
+    } else if (s.belirsiz) {
+        // The read-back's word on the open create.
+        belirsizMetni_->setText(s.bantMetni);
         belirsizCiz();
-        co_return;
     }
-    if (hata)
-        hataGoster(hata->message(), hata->alan());
 }
 
 void KullaniciFormuPenceresi::bitirBasariyla(const AyKayitSonucu &s) {
@@ -719,7 +684,7 @@ void KullaniciFormuPenceresi::bitirBasariyla(const AyKayitSonucu &s) {
 }
 
 QCoro::Task<> KullaniciFormuPenceresi::kaydedildiSay() {
-    if (!belirsiz() || mesgul_)
+    if (!belirsiz() || DpxFormPenceresi::durum().mesgul())
         co_return;
     QPointer<KullaniciFormuPenceresi> ben(this);
     co_await akis_->kaydedildiSay();

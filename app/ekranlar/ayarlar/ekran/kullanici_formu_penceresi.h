@@ -58,7 +58,6 @@ public:
     // in the error box.
     void hataGoster(const QString &mesaj, const QString &alan);
     bool belirsiz() const;
-    bool mesgul() const { return mesgul_; }
     const std::optional<AyKullaniciFormuSonucu> &sonuc() const { return sonuc_; }
     YazmaAkisi<AyKayitSonucu, AyarHata> *akis() const { return akis_; }
     DpxGirdi *girdi(const QString &anahtar) const { return girdiler_.value(anahtar); }
@@ -88,7 +87,6 @@ private:
     void sekmeleriCiz();
     void belirsizCiz();
     void bitirBasariyla(const AyKayitSonucu &s);
-    QCoro::Task<> sonucuIsle(std::optional<AyKayitSonucu> sonuc, std::optional<AyarHata> hata);
 
     Kapsayici &oturum_;
     KullaniciFormuPenceresiState d_;
@@ -111,7 +109,6 @@ private:
     YazmaAkisi<AyKayitSonucu, AyarHata> *akis_ = nullptr;
     // A create taken up from the pending file: its password was never stored, so it is asked again.
     bool sifreYenidenGerekli_ = false;
-    bool mesgul_ = false;
     std::optional<AyKullaniciFormuSonucu> sonuc_;
 };
 

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ayarlar/ekran/ay_parcalar.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
@@ -16,6 +17,12 @@
 #include <QVBoxLayout>
 
 namespace tarvix {
+
+namespace {
+
+using SifreKaydi = FormKaydi<QString, AyarHata>;
+
+} // namespace
 
 SifrePenceresi::SifrePenceresi(Kapsayici &oturum, AyKullanici kullanici, bool sahipKendisi, QWidget *ust)
     : SifrePenceresi(oturum, std::move(kullanici), sahipKendisi, ust, new QWidget) {}
@@ -101,7 +108,7 @@ void SifrePenceresi::hatalariGoster(const QString &alan, const QString &mesaj) {
 }
 
 QCoro::Task<> SifrePenceresi::kaydet() {
-    if (mesgul_ || bitti())
+    if (durum().mesgul() || bitti())
         co_return;
     const QString eski = eski_ ? eski_->metin() : QString();
     const QString yeni = yeni_->metin();
@@ -111,29 +118,22 @@ QCoro::Task<> SifrePenceresi::kaydet() {
         co_return;
     }
     hatalariGoster({}, {});
-    mesgul_ = true;
-    mesgulAyarla(true);
     QPointer<SifrePenceresi> bekci(this);
     const std::optional<QString> mevcut = sahipKendisi_ ? std::optional<QString>(eski) : std::nullopt;
-    AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<QString> gorev = istemci.sifreBelirle(kullanici_.id, yeni, tekrar, mevcut);
-        mesaj = co_await gorev;
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!bekci)
+    const AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
+    const qint64 id = kullanici_.id;
+    SifreKaydi::Yazma yazma = [istemci, id, yeni, tekrar, mevcut] {
+        return formIstegi(istemci->sifreBelirle(id, yeni, tekrar, mevcut));
+    };
+    SifreKaydi::Ayar ayar{.reddet = [bekci](const QString &metin, const std::optional<AyarHata> &hata) {
+        if (bekci)
+            bekci->hatalariGoster(hata ? hata->alan() : QString(), metin);
+    }};
+    QCoro::Task<SifreKaydi::Sonuc> kayit = SifreKaydi::kaydet(durum(), std::move(yazma), std::move(ayar));
+    const SifreKaydi::Sonuc s = co_await std::move(kayit);
+    if (!bekci || !s.sonuc)
         co_return;
-    mesgul_ = false;
-    mesgulAyarla(false);
-    if (hata) {
-        const AyarHata h = AyarHata::den(hata);
-        hatalariGoster(h.alan(), h.message());
-        co_return;
-    }
-    sonuc_ = AySifreSonucu{.mesaj = mesaj, .alt = kullanici_.adSoyad()};
+    sonuc_ = AySifreSonucu{.mesaj = *s.sonuc, .alt = kullanici_.adSoyad()};
     bitir(true);
 }
 

@@ -40,7 +40,6 @@ public:
                                                               const QString &yeni, const QString &tekrar);
 
     QCoro::Task<> kaydet();
-    bool mesgul() const { return mesgul_; }
     QString genelHata() const;
     DpxGirdi *eskiGirdisi() const { return eski_; }
     DpxGirdi *yeniGirdisi() const { return yeni_; }
@@ -59,7 +58,6 @@ private:
     Kapsayici &oturum_;
     AyKullanici kullanici_;
     bool sahipKendisi_;
-    bool mesgul_ = false;
     DpxGirdi *eski_ = nullptr;
     DpxGirdi *yeni_;
     DpxGirdi *tekrar_;

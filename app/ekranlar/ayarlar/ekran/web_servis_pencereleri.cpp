@@ -4,6 +4,7 @@
 #include "app/ekranlar/ayarlar/veri/dis_erisim_kayitlari.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
@@ -28,6 +29,7 @@ namespace tarvix {
 namespace {
 
 using Akis = YazmaAkisi<Json, DisHata>;
+using Kayit = FormKaydi<Json, DisHata>;
 
 const QString kYeniAnahtar = QStringLiteral("webservis:yeni");
 
@@ -215,13 +217,10 @@ Json KullaniciPenceresi::govde() const {
 }
 
 QCoro::Task<> KullaniciPenceresi::kaydet() {
-    if (mesgul_ || bitti() || (akis_ && akis_->sorguluyor()))
+    if (durum().mesgul() || bitti() || (akis_ && akis_->sorguluyor()))
         co_return;
     QPointer<KullaniciPenceresi> ben(this);
     const ModulAktarim aktarim = oturum_.al<AzIstemci>().aktarim();
-    std::optional<Json> zarf;
-    std::exception_ptr hata;
-    QString durumHatasi;
     if (!belirsiz()) {
         if (const auto h = wsKullaniciDenetle(ad_->metin(), eposta_->metin(), secili_)) {
             hataAyarla(*h);
@@ -229,63 +228,49 @@ QCoro::Task<> KullaniciPenceresi::kaydet() {
         }
     }
     hataAyarla({});
-    mesgul_ = true;
-    mesgulAyarla(true);
-    try {
-        if (belirsiz()) {
-            // Only the same create goes again, under its id.
-            zarf = co_await akis_->tekrarDene();
-        } else if (akis_) {
-            const Json g = govde();
-            Akis::Gonderim gonderim = [aktarim, g](QString kimlik) {
-                return disZarfGonder(aktarim, QStringLiteral("/web-servis/kaydet"), g, std::move(kimlik));
-            };
-            zarf = co_await akis_->yaz(g, std::move(gonderim));
-        } else {
-            // An edit is repeat-safe: the same values again change nothing.
-            QCoro::Task<Json> gorev =
-                disZarfGonder(aktarim, QStringLiteral("/web-servis/kaydet"), govde(), QString());
-            zarf = co_await std::move(gorev);
-        }
-    } catch (const std::logic_error &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (!zarf && akis_ && akis_->asama() == YazmaAsamasi::basarili && akis_->sonuc())
-        zarf = akis_->sonuc();
-    if (!zarf && belirsiz()) {
-        // Read back at once: the list holding the user settles it.
-        const YazmaSorgusu bulunan = co_await akis_->durumuSor();
-        if (!ben)
-            co_return;
-        if (bulunan == YazmaSorgusu::tamamlandi && akis_->sonuc())
-            zarf = akis_->sonuc();
-    }
-    mesgul_ = false;
-    mesgulAyarla(false);
-    if (zarf) {
-        sonuc_ = WsKayitSonucu{
-            .zarf = std::move(zarf), .ad = ad_->metin().trimmed(), .eposta = eposta_->metin().trimmed()};
-        bitir(true);
-        co_return;
-    }
+    Kayit::Yazma yazma;
+    Akis *akis = akis_;
     if (belirsiz()) {
-        belirsizCiz();
-        co_return;
+        // Only the same create goes again, under its id.
+        yazma = [akis] {
+            return akis->tekrarDene();
+        };
+    } else if (akis_) {
+        const Json g = govde();
+        Akis::Gonderim gonderim = [aktarim, g](QString kimlik) {
+            return disZarfGonder(aktarim, QStringLiteral("/web-servis/kaydet"), g, std::move(kimlik));
+        };
+        yazma = [akis, g, gonderim] {
+            return akis->yaz(g, gonderim);
+        };
+    } else {
+        // An edit is repeat-safe: the same values again change nothing.
+        const Json g = govde();
+        yazma = [aktarim, g] {
+            return formIstegi(disZarfGonder(aktarim, QStringLiteral("/web-servis/kaydet"), g, QString()));
+        };
     }
-    if (!durumHatasi.isEmpty())
-        hataAyarla(durumHatasi);
-    else if (akis_ && akis_->hata())
-        hataAyarla(akis_->hata()->message());
-    else
-        hataAyarla(disHataMetni(hata));
+    Kayit::Ayar ayar{.akis = akis_,
+                     .bulunamayanSerbest = false,
+                     .reddet = [ben](const QString &metin, const std::optional<DisHata> &) {
+                         if (ben)
+                             ben->hataAyarla(metin.isEmpty() ? kDisGenelHata : metin);
+                     }};
+    QCoro::Task<Kayit::Sonuc> kayit = Kayit::kaydet(durum(), std::move(yazma), std::move(ayar));
+    const Kayit::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
+        co_return;
+    if (s.sonuc) {
+        sonuc_ = WsKayitSonucu{
+            .zarf = *s.sonuc, .ad = ad_->metin().trimmed(), .eposta = eposta_->metin().trimmed()};
+        bitir(true);
+    } else if (s.belirsiz) {
+        belirsizCiz();
+    }
 }
 
 QCoro::Task<> KullaniciPenceresi::kaydedildiSay() {
-    if (!belirsiz() || mesgul_)
+    if (!belirsiz() || durum().mesgul())
         co_return;
     QPointer<KullaniciPenceresi> ben(this);
     co_await akis_->kaydedildiSay();

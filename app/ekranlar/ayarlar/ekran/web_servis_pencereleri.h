@@ -79,7 +79,6 @@ private:
     QStringList ilkSecili_;
     QList<QPair<QString, DpxOnayKutusu *>> kutular_;
     YazmaAkisi<Json, DisHata> *akis_ = nullptr;
-    bool mesgul_ = false;
     std::optional<WsKayitSonucu> sonuc_;
 };
 

@@ -8,6 +8,7 @@
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_duzen.h"
@@ -30,6 +31,8 @@
 namespace tarvix {
 
 namespace {
+
+using YanitKaydi = FormKaydi<bool, DestekHata>;
 
 namespace P = Tema::Palet;
 
@@ -56,8 +59,13 @@ QString stil(const char *kalip, QRgb a, QRgb b) {
 } // namespace
 
 _YanitKutusu::_YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust)
-    : QFrame(ust), oturum_(oturum), talepId_(talepId) {
+    : QFrame(ust), oturum_(oturum), talepId_(talepId), durum_(DpxFormDurumu::govdeIcin(this)) {
     setObjectName(QStringLiteral("destekYanit"));
+    // The save's busy state locks the input while the reply goes.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this] {
+        ekleriCiz();
+        durumuCiz();
+    });
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *d = dpxDikeyDuzen(this, 8, {14, 12, 14, 12});
@@ -186,7 +194,7 @@ void _YanitKutusu::mesajAyarla(const QString &metin) {
 }
 
 void _YanitKutusu::ekleriCiz() {
-    destekEkCipleriniCiz(ekDuzeni_, ekler_, !gonderiliyor_, [this](const DestekEkAdayi &e) {
+    destekEkCipleriniCiz(ekDuzeni_, ekler_, !gonderiliyor(), [this](const DestekEkAdayi &e) {
         ekler_.removeOne(e);
         ekleriCiz();
         durumuCiz();
@@ -198,13 +206,13 @@ void _YanitKutusu::ekleriCiz() {
 }
 
 void _YanitKutusu::durumuCiz() {
-    alan_->setReadOnly(gonderiliyor_);
-    dosyaEkle_->setEnabled(!gonderiliyor_ && ekler_.size() < kDestekEnFazlaEk);
-    gonder_->setMesgul(gonderiliyor_);
+    alan_->setReadOnly(gonderiliyor());
+    dosyaEkle_->setEnabled(!gonderiliyor() && ekler_.size() < kDestekEnFazlaEk);
+    gonder_->setMesgul(gonderiliyor());
     sorgula_->setVisible(belirsiz_);
-    sorgula_->setEnabled(!gonderiliyor_);
-    gonder_->setEtiket(gonderiliyor_ ? QStringLiteral("Gönderiliyor") : QStringLiteral("Gönder"));
-    setAcceptDrops(!gonderiliyor_);
+    sorgula_->setEnabled(!gonderiliyor());
+    gonder_->setEtiket(gonderiliyor() ? QStringLiteral("Gönderiliyor") : QStringLiteral("Gönder"));
+    setAcceptDrops(!gonderiliyor());
 }
 
 void _YanitKutusu::sec() {
@@ -226,7 +234,7 @@ void _YanitKutusu::dosyalariEkle(const QList<DestekSecilenDosya> &dosyalar) {
 }
 
 QCoro::Task<> _YanitKutusu::gonder() {
-    if (gonderiliyor_)
+    if (gonderiliyor())
         co_return;
     const QString metin = alan_->toPlainText().trimmed();
     if (destekUzunluk(metin) < 2 && ekler_.isEmpty()) {
@@ -242,30 +250,32 @@ QCoro::Task<> _YanitKutusu::gonder() {
         if (!ben || !yeniden)
             co_return;
     }
-    gonderiliyor_ = true;
     mesajAyarla({});
-    ekleriCiz();
-    durumuCiz();
     QList<DestekYeniEk> ekler;
     for (const DestekEkAdayi &e : std::as_const(ekler_))
         ekler.append(e.yeniEk());
-    Json govde = yanitGovdesi(metin, ekler_);
-    auto gonderim = [this, metin, ekler](QString id) -> QCoro::Task<bool> {
+    const Json govde = yanitGovdesi(metin, ekler_);
+    YazmaAkisi<bool, DestekHata>::Gonderim gonderim = [this, metin, ekler](QString id) -> QCoro::Task<bool> {
         DestekRepository &repo = destekRepositoryProvider(oturum_);
         co_await repo.reply(talepId_, metin, ekler, std::move(id));
         co_return true;
     };
     DestekTazeleme &tazeleme = destekTazelemeProvider(oturum_);
-    QString durumHatasi;
-    try {
-        // The same text and files go again under the open write's id; other input first settles
-        // it by reading the ticket back.
-        co_await akis_->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &e) {
-        durumHatasi = QString::fromStdString(e.what());
-    }
-    if (!ben)
+    // The same text and files go again under the open write's id; other input first settles it by
+    // reading the ticket back. The message line says what came of it; "Durumu sorgula" reads an
+    // open reply back.
+    YazmaAkisi<bool, DestekHata> *akis = akis_.get();
+    YanitKaydi::Yazma yazma = [akis, govde, gonderim] {
+        return akis->yaz(govde, gonderim);
+    };
+    YanitKaydi::Ayar ayar{
+        .akis = akis, .hemenOku = false, .reddet = [](const QString &, const std::optional<DestekHata> &) {
+        }};
+    QCoro::Task<YanitKaydi::Sonuc> kayit = YanitKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const YanitKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
+    const QString &durumHatasi = s.durumHatasi;
     const YazmaAsamasi asama = akis_->asama();
     if (durumHatasi.isEmpty() && asama == YazmaAsamasi::basarili) {
         alan_->clear();
@@ -286,18 +296,17 @@ QCoro::Task<> _YanitKutusu::gonder() {
         ekler_.clear();
         mesajAyarla(QStringLiteral("Önceki mesajınız iletilmiş; yazışma yenilendi."));
         tazeleme.artir();
-    } else if (akis_->hata()) {
+    } else if (s.hata) {
         belirsiz_ = false;
-        mesajAyarla(destekHataMetni(std::make_exception_ptr(*akis_->hata())));
+        mesajAyarla(destekHataMetni(std::make_exception_ptr(*s.hata)));
     }
-    gonderiliyor_ = false;
     ekleriCiz();
     durumuCiz();
     Q_EMIT kirliDegisti();
 }
 
 QCoro::Task<> _YanitKutusu::durumuSor() {
-    if (!belirsiz_ || gonderiliyor_)
+    if (!belirsiz_ || gonderiliyor())
         co_return;
     QPointer<_YanitKutusu> ben(this);
     const YazmaSorgusu bulunan = co_await akis_->durumuSor();
@@ -335,7 +344,7 @@ bool _YanitKutusu::eventFilter(QObject *nesne, QEvent *olay) {
 
 void _YanitKutusu::dragEnterEvent(QDragEnterEvent *olay) {
     // Only files, only while no dialog stands over the page.
-    if (gonderiliyor_ || !olay->mimeData()->hasUrls())
+    if (gonderiliyor() || !olay->mimeData()->hasUrls())
         return;
     for (const DpxDiyalogKatmani *k : window()->findChildren<DpxDiyalogKatmani *>())
         if (k->isVisible())

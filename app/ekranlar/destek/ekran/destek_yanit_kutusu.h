@@ -6,6 +6,7 @@
 // goes under the same request id while the input is unchanged (the repository keeps it).
 
 #include "app/ekranlar/destek/ek/destek_ek_secimi.h"
+#include "app/kit/dpx_form_durumu.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -38,7 +39,7 @@ public:
     QPlainTextEdit *alan() const { return alan_; }
     const QList<DestekEkAdayi> &ekler() const { return ekler_; }
     const QList<DestekEkReddi> &retler() const { return retler_; }
-    bool gonderiliyor() const { return gonderiliyor_; }
+    bool gonderiliyor() const { return durum_->mesgul(); }
     bool belirsiz() const { return belirsiz_; }
     QString mesajSatiri() const;
     // Text or files are waiting to be sent: leaving asks first.
@@ -69,6 +70,8 @@ private:
 
     Kapsayici &oturum_;
     qint64 talepId_;
+    // The editor's state (its busy save), the box's own.
+    DpxFormDurumu *durum_;
     QPlainTextEdit *alan_;
     QWidget *ekAlani_;
     SarmaliDuzen *ekDuzeni_;
@@ -83,7 +86,6 @@ private:
     std::unique_ptr<YazmaAkisi<bool, DestekHata>> akis_;
     QList<DestekEkAdayi> ekler_;
     QList<DestekEkReddi> retler_;
-    bool gonderiliyor_ = false;
     bool belirsiz_ = false;
     bool surukleniyor_ = false;
     std::function<QCoro::Task<bool>()> soru_;

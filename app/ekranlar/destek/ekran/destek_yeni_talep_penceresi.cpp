@@ -10,6 +10,7 @@
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_dugme.h"
@@ -41,6 +42,8 @@
 namespace tarvix {
 
 namespace {
+
+using TalepKaydi = FormKaydi<qint64, DestekHata>;
 
 namespace P = Tema::Palet;
 
@@ -161,8 +164,14 @@ QCoro::Task<> ekranBekle(QPointer<DestekYeniTalepPenceresi> pencere, QFuture<QBy
 } // namespace
 
 DestekYeniTalepPenceresi::DestekYeniTalepPenceresi(Kapsayici &oturum, DestekSozluk sozluk, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), sozluk_(std::move(sozluk)), acilis_(QDateTime::currentDateTime()) {
+    : QWidget(ust), oturum_(oturum), sozluk_(std::move(sozluk)), acilis_(QDateTime::currentDateTime()),
+      durum_(DpxFormDurumu::govdeIcin(this)) {
     setObjectName(QStringLiteral("destekYeniTalep"));
+    // The save's busy state locks the input while the ticket goes.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this] {
+        ekleriCiz();
+        durumuCiz();
+    });
     setAcceptDrops(true);
     if (!sozluk_.kategoriler.isEmpty() &&
         std::none_of(sozluk_.kategoriler.begin(), sozluk_.kategoriler.end(),
@@ -462,7 +471,7 @@ QString DestekYeniTalepPenceresi::_ekranAdi() const {
 }
 
 void DestekYeniTalepPenceresi::kategoriSec(const QString &deger) {
-    if (gonderiliyor_)
+    if (gonderiliyor())
         return;
     kategori_ = deger;
     for (int i = 0; i < cipler_.size(); ++i)
@@ -474,7 +483,7 @@ QString DestekYeniTalepPenceresi::duyuru() const {
 }
 
 QString DestekYeniTalepPenceresi::gonderEtiketi() const {
-    if (gonderiliyor_)
+    if (gonderiliyor())
         return QStringLiteral("Gönderiliyor");
     return belirsiz_ ? QStringLiteral("Yeniden gönder") : QStringLiteral("Talebi Gönder");
 }
@@ -513,7 +522,7 @@ bool DestekYeniTalepPenceresi::_kirli() const {
 }
 
 void DestekYeniTalepPenceresi::_sec() {
-    if (gonderiliyor_ || ekler_.size() >= kDestekEnFazlaEk)
+    if (gonderiliyor() || ekler_.size() >= kDestekEnFazlaEk)
         return;
     const QList<DestekSecilenDosya> dosyalar = destekDosyaSec(this);
     if (dosyalar.isEmpty())
@@ -533,7 +542,7 @@ void DestekYeniTalepPenceresi::_dosyalariEkle(const QList<DestekSecilenDosya> &d
 }
 
 QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
-    if (gonderiliyor_ || !_dogrula())
+    if (gonderiliyor() || !_dogrula())
         co_return;
     QPointer<DestekYeniTalepPenceresi> ben(this);
     if (belirsiz_) {
@@ -543,13 +552,10 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
                 "Önceki gönderimde sunucudan net yanıt alınamadı; talep oluşmuş olabilir. Aynı talep "
                 "aynı işlem numarasıyla gider; değiştirdiyseniz önce listeye bakılır. Talep oluşmuşsa "
                 "ikinci kez açılmaz."));
-        if (!ben || !yeniden || gonderiliyor_)
+        if (!ben || !yeniden || gonderiliyor())
             co_return;
     }
-    gonderiliyor_ = true;
     duyuru_.clear();
-    ekleriCiz();
-    durumuCiz();
     const QList<DestekEkAdayi> gidecek = _gidecekEkler();
     DestekRepository::YeniTalep talep{.konu = konu_->text().trimmed(),
                                       .mesaj = metin_->toPlainText().trimmed(),
@@ -559,22 +565,27 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
                                                      : oncelik_->currentData().toString()};
     for (const DestekEkAdayi &e : gidecek)
         talep.ekler.append(e.yeniEk());
-    Json govde = talepGovdesi(talep, gidecek);
-    auto gonderim = [repo = &destekRepositoryProvider(oturum_), talep](QString id) {
+    const Json govde = talepGovdesi(talep, gidecek);
+    YazmaAkisi<qint64, DestekHata>::Gonderim gonderim = [repo = &destekRepositoryProvider(oturum_),
+                                                         talep](QString id) {
         return talepAc(repo, talep, std::move(id));
     };
     DestekTazeleme &tazeleme = destekTazelemeProvider(oturum_);
-    std::optional<qint64> sonuc;
-    QString durumHatasi;
-    try {
-        // The same input goes again under the open create's id; other input first settles it by
-        // reading the list back.
-        sonuc = co_await akis_->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &e) {
-        durumHatasi = QString::fromStdString(e.what());
-    }
-    if (!ben)
+    // The same input goes again under the open create's id; other input first settles it by
+    // reading the list back. The notice line says what came of it; "Durumu sorgula" reads an open
+    // ticket back.
+    YazmaAkisi<qint64, DestekHata> *akis = akis_.get();
+    TalepKaydi::Yazma yazma = [akis, govde, gonderim] {
+        return akis->yaz(govde, gonderim);
+    };
+    TalepKaydi::Ayar ayar{
+        .akis = akis, .hemenOku = false, .reddet = [](const QString &, const std::optional<DestekHata> &) {
+        }};
+    QCoro::Task<TalepKaydi::Sonuc> kayit = TalepKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const TalepKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
+    const QString &durumHatasi = s.durumHatasi;
     const YazmaAsamasi asama = akis_->asama();
     if (asama == YazmaAsamasi::basarili) {
         // Stored: by this send, or the open create found stored (its resend's answer, or the read-
@@ -586,7 +597,7 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
             kapanisNotu_ =
                 QStringLiteral("Önceki talebiniz oluşturulmuştu; değişikliğiniz gönderilmedi. Eklemek "
                                "istediğinizi talebe yanıt olarak yazın.");
-        const std::optional<qint64> id = sonuc ? sonuc : akis_->sonuc();
+        const std::optional<qint64> id = s.sonuc ? s.sonuc : akis_->sonuc();
         Q_EMIT tamamlandi(id && *id >= 1 ? id : std::nullopt);
         co_return;
     }
@@ -598,16 +609,17 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
                   : durumHatasi.isEmpty() ? kBelirsiz
                                           : durumHatasi;
         tazeleme.artir();
-    } else if (akis_->hata()) {
-        duyuru_ = destekHataMetni(std::make_exception_ptr(*akis_->hata()));
+    } else if (s.hata) {
+        duyuru_ = destekHataMetni(std::make_exception_ptr(*s.hata));
+    } else if (!durumHatasi.isEmpty()) {
+        duyuru_ = durumHatasi;
     }
-    gonderiliyor_ = false;
     ekleriCiz();
     durumuCiz();
 }
 
 QCoro::Task<> DestekYeniTalepPenceresi::durumuSor() {
-    if (!belirsiz_ || gonderiliyor_ || akis_->sorguluyor())
+    if (!belirsiz_ || gonderiliyor() || akis_->sorguluyor())
         co_return;
     QPointer<DestekYeniTalepPenceresi> ben(this);
     const YazmaSorgusu bulunan = co_await akis_->durumuSor();
@@ -634,8 +646,8 @@ QCoro::Task<> DestekYeniTalepPenceresi::durumuSor() {
 }
 
 void DestekYeniTalepPenceresi::ekleriCiz() {
-    destekEkCipleriniCiz(ekDuzeni_, ekler_, !gonderiliyor_, [this](const DestekEkAdayi &e) {
-        if (gonderiliyor_)
+    destekEkCipleriniCiz(ekDuzeni_, ekler_, !gonderiliyor(), [this](const DestekEkAdayi &e) {
+        if (gonderiliyor())
             return;
         ekler_.removeOne(e);
         ekleriCiz();
@@ -647,7 +659,7 @@ void DestekYeniTalepPenceresi::ekleriCiz() {
 }
 
 void DestekYeniTalepPenceresi::durumuCiz() {
-    const bool acik = !gonderiliyor_;
+    const bool acik = !gonderiliyor();
     konu_->setReadOnly(!acik);
     metin_->setReadOnly(!acik);
     oncelik_->setEnabled(acik);
@@ -680,7 +692,7 @@ void DestekYeniTalepPenceresi::durumuCiz() {
     uyariSeridi_->setVisible(!duyuru_.isEmpty() && belirsiz_);
     sorgula_->setVisible(belirsiz_);
     sorgula_->setEnabled(acik);
-    Q_EMIT mesgulDegisti(gonderiliyor_);
+    Q_EMIT mesgulDegisti(gonderiliyor());
     Q_EMIT etiketDegisti(gonderEtiketi());
 }
 
@@ -699,13 +711,13 @@ bool DestekYeniTalepPenceresi::eventFilter(QObject *nesne, QEvent *olay) {
 }
 
 void DestekYeniTalepPenceresi::dragEnterEvent(QDragEnterEvent *olay) {
-    if (!gonderiliyor_ && olay->mimeData()->hasUrls())
+    if (!gonderiliyor() && olay->mimeData()->hasUrls())
         olay->acceptProposedAction();
 }
 
 void DestekYeniTalepPenceresi::dropEvent(QDropEvent *olay) {
     const QList<DestekSecilenDosya> dosyalar = destekBirakilanDosyalar(olay->mimeData());
-    if (dosyalar.isEmpty() || gonderiliyor_)
+    if (dosyalar.isEmpty() || gonderiliyor())
         return;
     olay->acceptProposedAction();
     _dosyalariEkle(dosyalar);

@@ -10,6 +10,7 @@
 #include "app/ekranlar/destek/ek/destek_ek_secimi.h"
 #include "app/ekranlar/destek/veri/destek_kayitlari.h"
 #include "app/ekranlar/destek/destek_ekran_goruntusu.h"
+#include "app/kit/dpx_form_durumu.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -57,7 +58,7 @@ public:
     // The notice strip's text; empty while none shows.
     QString duyuru() const;
     bool belirsiz() const { return belirsiz_; }
-    bool gonderiliyor() const { return gonderiliyor_; }
+    bool gonderiliyor() const { return durum_->mesgul(); }
     // The screen picture's bytes once they came (empty without one).
     const QByteArray &ekranBaytlari() const { return ekranBayt_; }
     QString gonderEtiketi() const;
@@ -136,12 +137,13 @@ private:
     std::optional<QString> metinHatasi_;
     QString duyuru_;
     QString kapanisNotu_;
-    bool gonderiliyor_ = false;
     bool belirsiz_ = false;
     // The open create is an earlier run's, stored at that time.
     bool oncekiOturumdan_ = false;
     QDateTime oncekiZaman_;
     QDateTime acilis_;
+    // The editor's state (its busy save), the body's own wherever it stands.
+    DpxFormDurumu *durum_;
     std::function<QCoro::Task<bool>()> soru_;
 };
 

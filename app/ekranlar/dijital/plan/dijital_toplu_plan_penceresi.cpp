@@ -17,6 +17,7 @@
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 #include "app/ekranlar/dijital/plan/dj_toplu_plan_durumu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -57,6 +58,7 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
+using TopluKaydi = FormKaydi<DjKayit, DjHata>;
 
 constexpr Ikon kArti{0xf067}, kGoz{0xf06e}, kCikar{0xf00d}, kCop{0xf1f8}, kUyariSimgesi{0xf071};
 constexpr QRgb kKirmizi = Tema::Palet::kirmizi600, kTuruncu = Tema::Palet::turuncu600,
@@ -208,7 +210,8 @@ private:
     DjSozluk turler() const { return djPlanTurleri(meta()); }
     bool duzenleyebilir() const { return djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit")); }
     bool belirsiz() const { return akis_ && akis_->asama() == YazmaAsamasi::belirsiz; }
-    bool saltOkunur() const { return d_.kaydediliyor || kayitli_ || !duzenleyebilir(); }
+    bool mesgul() const { return kabuk_ && kabuk_->mesgul(); }
+    bool saltOkunur() const { return mesgul() || kayitli_ || !duzenleyebilir(); }
     QString akisAnahtari() const { return QStringLiteral("toplu-plan:%1:%2").arg(d_.cariId).arg(d_.ay); }
 
     // The flow of the chosen client and month; made again when they change while nothing is open.
@@ -264,7 +267,7 @@ private:
             if (bagi_)
                 bagi_->ciz();
             // Settled or opened: the form's controls follow (locked while a save is open).
-            if (belirsiz() != cizilenBelirsiz_ && !d_.kaydediliyor)
+            if (belirsiz() != cizilenBelirsiz_ && !mesgul())
                 ciz();
             else
                 altiCiz();
@@ -808,9 +811,6 @@ private:
         for (auto it = d_.mevcut.cbegin(); it != d_.mevcut.cend(); ++it)
             onceki[it.key().toStdString()] = it.value();
         const Json ek{{"ay", d_.ay.toStdString()}, {"onceki", onceki}};
-        d_.kaydediliyor = true;
-        kabuk_->mesgulOl(true);
-        ciz();
         const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
         const qint64 cari = d_.cariId, platform = d_.platformId;
         const QList<DjTopluPlanSatiri> satirlar = *d_.onizleme;
@@ -818,33 +818,49 @@ private:
             istemci.gonderim<DjKayit>([cari, platform, satirlar](const DijitalIstemci &c, QString kimlik) {
                 return c.topluKaydet(cari, platform, satirlar, std::move(kimlik));
             });
-        Bagi::Gorev gorev = akis_->yazKimlikle(govde, kimlik_, std::move(gonderim), ek);
-        const Bagi::Sonuc s = co_await bagi_->calistir(std::move(gorev));
-        if (!ben)
+        Akis *akis = akis_;
+        const QString kimlik = kimlik_;
+        TopluKaydi::Yazma yazma = [ben, akis, govde, kimlik, gonderim, ek] {
+            // Busy now: the form is drawn locked while the rows go.
+            if (ben)
+                ben->ciz();
+            return akis->yazKimlikle(govde, kimlik, gonderim, ek);
+        };
+        // The band's own "Durumu sorgula" reads an open save back; a refusal goes to the
+        // window's dialog.
+        TopluKaydi::Ayar ayar{.akis = akis_,
+                              .hemenOku = false,
+                              .reddet = [ben](const QString &metin, const std::optional<DjHata> &hata) {
+                                  if (!ben)
+                                      return;
+                                  if (hata) {
+                                      ben->sonucuUygula(std::nullopt, hata);
+                                      return;
+                                  }
+                                  ben->ciz();
+                                  ben->durumHatasiGoster(metin);
+                              }};
+        QCoro::Task<TopluKaydi::Sonuc> kayit =
+            TopluKaydi::kaydet(kabuk_->durum(), std::move(yazma), std::move(ayar));
+        const TopluKaydi::Sonuc s = co_await std::move(kayit);
+        if (!ben || s.gonderilmedi)
             co_return;
-        d_.kaydediliyor = false;
-        if (kabuk_)
-            kabuk_->mesgulOl(false);
-        if (!s.durumHatasi.isEmpty()) {
-            if (s.bulundu) {
-                // The open save was found stored: those plans are what the month holds.
-                sonucuUygula(s.sonuc, std::nullopt);
-                co_return;
-            }
-            ciz();
-            const QString hataBasligi = s.durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi
-                                            ? QStringLiteral("Önceki kayıt bulunamadı")
-                                            : QStringLiteral("Sonuç belirsiz");
-            co_await dpxHata(this, hataBasligi, s.durumHatasi);
-            co_return;
-        }
-        sonucuUygula(s.sonuc, s.hata);
+        // Found stored (also where the open save was found so before another body went): those
+        // plans are what the month holds.
+        if (s.sonuc || s.belirsiz)
+            sonucuUygula(s.sonuc, s.hata);
+    }
+
+    QCoro::Task<> durumHatasiGoster(QString metin) {
+        const QString baslik = metin == YazmaAkisiTemeli::kOncekiBulunamadi
+                                   ? QStringLiteral("Önceki kayıt bulunamadı")
+                                   : QStringLiteral("Sonuç belirsiz");
+        co_await dpxHata(this, baslik, std::move(metin));
     }
 
     void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
         if (!kabuk_)
             return;
-        d_.kaydediliyor = false;
         if (sonuc && sonuc->veri.value("geri_okundu", false)) {
             // Read back as stored: the rows stay on show, marked as the plans they now are, until
             // the user closes with the month.

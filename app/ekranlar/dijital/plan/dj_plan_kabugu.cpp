@@ -59,6 +59,8 @@ DjPlanKabugu::DjPlanKabugu(Ayar ayar, QWidget *ust)
     if (ayar.mesgul)
         mesgulAyarla(true);
     altiGuncelle();
+    // A save that sets the state's busy flag itself (the one save) redraws the footer too.
+    connect(&durum(), &DpxFormDurumu::mesgulDegisti, this, &DjPlanKabugu::altiGuncelle);
 }
 
 DjPlanKabugu::~DjPlanKabugu() = default;

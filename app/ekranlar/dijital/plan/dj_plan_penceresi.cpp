@@ -13,6 +13,7 @@
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -43,6 +44,7 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
+using PlanKaydi = FormKaydi<DjKayit, DjHata>;
 
 constexpr Ikon kTakvimSimgesi{0xf133, IkonStili::Cizgi};
 constexpr Ikon kSaatSimgesi{0xf017, IkonStili::Cizgi};
@@ -102,6 +104,12 @@ public:
 
     void kabukAyarla(DjPlanKabugu *k) {
         kabuk_ = k;
+        // The save's busy state (the one save sets it on the window's state): the form and the
+        // footer follow it.
+        connect(&k->durum(), &DpxFormDurumu::mesgulDegisti, this, [this] {
+            okunabilirlikAyarla();
+            altiCiz(true);
+        });
         if (bagi_)
             bagi_->pencereAyarla(k);
         k->kirliIslevAyarla([ben = QPointer<PlanPenceresi>(this)] { return ben && ben->kirli(); });
@@ -481,54 +489,58 @@ private:
                 co_return;
         }
         const Json govde = f_.govde();
-        mesgulOl(true);
         const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+        PlanKaydi::Yazma yazma;
         if (akis_) {
+            Akis *akis = akis_;
             Akis::Gonderim gonderim =
                 istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
                     return c.planKaydet(govde, std::move(kimlik));
                 });
-            Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim));
-            const Bagi::Sonuc s = co_await bagi_->calistir(std::move(gorev));
-            if (!ben)
-                co_return;
-            mesgulOl(false);
-            if (!s.durumHatasi.isEmpty()) {
-                if (s.bulundu) {
-                    // The open plan was found stored: the window ends with it, never a second one.
-                    dpxBildirim(window(), QStringLiteral("Önceki plan sunucuda bulundu"),
-                                {.alt = QStringLiteral("Değişikliğiniz gönderilmedi; planı takvimden açıp "
-                                                       "düzenleyin.")});
-                    sonucuUygula(s.sonuc, std::nullopt);
-                    co_return;
-                }
-                bagi_->ciz();
-                const QString baslik = s.durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi
-                                           ? QStringLiteral("Önceki plan bulunamadı")
-                                           : QStringLiteral("Sonuç belirsiz");
-                co_await dpxHata(this, baslik, s.durumHatasi);
-                co_return;
+            yazma = [akis, govde, gonderim] {
+                return akis->yaz(govde, gonderim);
+            };
+        } else {
+            // An edit: its own request id, the same while the body is unchanged.
+            if (!duzenlemeKimligi_ || duzenlemeGovdesi_ != govde) {
+                duzenlemeKimligi_ = modulIslemIdUret();
+                duzenlemeGovdesi_ = govde;
             }
+            const QString kimlik = *duzenlemeKimligi_;
+            yazma = [istemci, govde, kimlik] {
+                return formIstegi(istemci.planKaydet(govde, kimlik));
+            };
+        }
+        // The band's own "Durumu sorgula" reads an open create back; a refusal goes to the
+        // window's dialog.
+        PlanKaydi::Ayar ayar{.akis = akis_,
+                             .hemenOku = false,
+                             .reddet = [ben](const QString &metin, const std::optional<DjHata> &hata) {
+                                 if (!ben)
+                                     return;
+                                 if (hata) {
+                                     ben->sonucuUygula(std::nullopt, hata);
+                                     return;
+                                 }
+                                 if (ben->bagi_)
+                                     ben->bagi_->ciz();
+                                 ben->hataGoster(metin == YazmaAkisiTemeli::kOncekiBulunamadi
+                                                     ? QStringLiteral("Önceki plan bulunamadı")
+                                                     : QStringLiteral("Sonuç belirsiz"),
+                                                 metin);
+                             }};
+        QCoro::Task<PlanKaydi::Sonuc> kayit =
+            PlanKaydi::kaydet(kabuk_->durum(), std::move(yazma), std::move(ayar));
+        const PlanKaydi::Sonuc s = co_await std::move(kayit);
+        if (!ben || s.gonderilmedi)
+            co_return;
+        if (s.sonuc && !s.durumHatasi.isEmpty())
+            // The open plan was found stored: the window ends with it, never a second one.
+            dpxBildirim(
+                window(), QStringLiteral("Önceki plan sunucuda bulundu"),
+                {.alt = QStringLiteral("Değişikliğiniz gönderilmedi; planı takvimden açıp düzenleyin.")});
+        if (s.sonuc || s.belirsiz)
             sonucuUygula(s.sonuc, s.hata);
-            co_return;
-        }
-        // An edit: its own request id, the same while the body is unchanged.
-        if (!duzenlemeKimligi_ || duzenlemeGovdesi_ != govde) {
-            duzenlemeKimligi_ = modulIslemIdUret();
-            duzenlemeGovdesi_ = govde;
-        }
-        const QString kimlik = *duzenlemeKimligi_;
-        std::optional<DjKayit> sonuc;
-        std::optional<DjHata> hata;
-        try {
-            sonuc = co_await istemci.planKaydet(govde, kimlik);
-        } catch (const std::exception &e) {
-            hata = DjHata::den(e);
-        }
-        if (!ben)
-            co_return;
-        mesgulOl(false);
-        sonucuUygula(sonuc, hata);
     }
 
     void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {

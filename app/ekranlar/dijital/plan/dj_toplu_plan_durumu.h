@@ -51,7 +51,6 @@ struct DjTopluPlanDurumu {
     QString onizlemeImzasi;
     std::optional<QString> hata; // the last failed preview's text
     bool onizleniyor = false;
-    bool kaydediliyor = false;
     // The stored plans of the client, platform and month: how many per day key "|" type.
     QHash<QString, int> mevcut;
     QString mevcutSorgusu;

@@ -201,7 +201,7 @@ void TakvimAyarlariEkrani::kur() {
     bekci_ = formBekcisiKur(oturum_, cerceve_);
     bekci_->metinAyarla(QStringLiteral("Takvim ayarlarında kaydetmediğiniz değişiklikler var."));
     connect(cerceve_, &DpxFormCercevesi::kaydetIstendi, this, &TakvimAyarlariEkrani::kaydet);
-    connect(cerceve_, &DpxFormCercevesi::vazgecIstendi, this, [this] { denetleyici_->tabanaDon(); });
+    connect(cerceve_, &DpxFormCercevesi::vazgecildi, this, [this] { denetleyici_->tabanaDon(); });
     TakvimAyarDenetleyici *a = denetleyici_;
     const auto deger = [a](const char *k) {
         return a->guncel().value(k, Json());
@@ -534,14 +534,14 @@ void TakvimAyarlariEkrani::ciz() {
     gezinme_->isaretleriAyarla(isaretler);
     // The save row: an open earlier save first, then the fields to mend, else what is unsaved.
     if (const QString acik = denetleyici_->acikKimlik(); !acik.isEmpty() && denetleyici_->kirli())
-        cerceve_->formMesajiAyarla(QStringLiteral("Önceki kaydın sonucu belirsiz. Kaydet aynı değişiklikleri "
-                                                  "aynı kimlikle yeniden gönderir (") +
-                                   QString::number(int(denetleyici_->degisenler().size())) +
-                                   QStringLiteral(" ayar)."));
+        cerceve_->sonucAyarla(QStringLiteral("Önceki kaydın sonucu belirsiz. Kaydet aynı değişiklikleri "
+                                             "aynı kimlikle yeniden gönderir (") +
+                              QString::number(int(denetleyici_->degisenler().size())) +
+                              QStringLiteral(" ayar)."));
     else if (kirli && !denetleyici_->istemciHatalari().isEmpty())
-        cerceve_->formMesajiAyarla(QStringLiteral("Kaydetmeden önce hatalı alanları düzeltin."));
+        cerceve_->sonucAyarla(QStringLiteral("Kaydetmeden önce hatalı alanları düzeltin."));
     else
-        cerceve_->formMesajiAyarla(std::nullopt);
+        cerceve_->sonucAyarla(std::nullopt);
     cerceve_->altCubuk()->kirliMetniAyarla(QStringLiteral("Kaydedilmemiş değişiklikler var (") +
                                            QString::number(denetleyici_->bekleyenSayisi()) +
                                            QStringLiteral(" ayar). Kaydetmek için Ctrl+S."));

@@ -397,7 +397,7 @@ QWidget *SozlesmeDetayEkrani::formKartiKur() {
         QCoro::Task<> is = ben->kaydet();
         Q_UNUSED(is);
     });
-    connect(form_, &DpxFormCercevesi::vazgecIstendi, this, [ben] {
+    connect(form_, &DpxFormCercevesi::vazgecildi, this, [ben] {
         if (!ben)
             return;
         QCoro::Task<> is = ben->vazgec();

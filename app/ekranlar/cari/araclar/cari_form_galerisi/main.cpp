@@ -110,7 +110,7 @@ int pngYaz(const QString &klasor) {
             CariHatalar{{QStringLiteral("baslik"), QStringLiteral("Kısa isim / firma adı zorunludur.")},
                         {QStringLiteral("eposta"), QStringLiteral("Geçerli bir e-posta adresi girin.")},
                         {QStringLiteral("bankalar.0.iban"), QStringLiteral("IBAN geçersiz.")}});
-        govde->formMesajiAyarla(QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
+        govde->sonucAyarla(QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
         govde->sekmeAyarla(0);
         tamam = kaydet(p.get(), klasor + QStringLiteral("/cari_form_hatali_kimlik") + ek) && tamam;
         govde->sekmeAyarla(2);
