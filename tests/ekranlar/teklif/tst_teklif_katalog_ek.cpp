@@ -329,7 +329,7 @@ private Q_SLOTS:
                               QStringLiteral("Silinemedi|Kullanımda.")}));
 
         QWidget pencere;
-        auto *p = new TklUrunPenceresi(s, std::nullopt, {}, {}, bosKayit, &pencere);
+        auto *p = new TklUrunPenceresi(s, std::nullopt, {}, {}, bosKayit, {}, &pencere);
         pencere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pencere));
         p->girdi("fiyat")->alan()->setFocus();

@@ -59,10 +59,10 @@ QCoro::Task<std::optional<Json>> metinBul(TeklifIstemci *istemci, Json govde) {
     co_return bulunan;
 }
 
-using Bulucu = QCoro::Task<std::optional<Json>> (*)(TeklifIstemci *, Json);
+} // namespace
 
-TanimOlusturma olusturma(Kapsayici &oturum, const QString &niyet, const QString &yol, Bulucu bul,
-                         QString eklendi) {
+TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const QString &yol, TanimBulucu bul,
+                                QString eklendi) {
     SzYazmalar &yazmalar = szYazmalar(oturum);
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
     // The read-back reads the body the flow holds (also one taken up from the pending file); the
@@ -78,17 +78,15 @@ TanimOlusturma olusturma(Kapsayici &oturum, const QString &niyet, const QString 
     return {.akis = &akis, .yazmalar = &yazmalar, .yol = yol, .eklendi = std::move(eklendi)};
 }
 
-} // namespace
-
 TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum) {
-    return olusturma(oturum, QStringLiteral("tanim:banka:yeni"), kBankaYolu, &bankaBul,
-                     QStringLiteral("Banka eklendi."));
+    return tanimOlusturmasi(oturum, QStringLiteral("tanim:banka:yeni"), kBankaYolu, &bankaBul,
+                            QStringLiteral("Banka eklendi."));
 }
 
 TanimOlusturma tanimMetinOlusturmasi(Kapsayici &oturum, const QString &tur) {
-    return olusturma(oturum, QStringLiteral("tanim:metin:yeni:") + tur,
-                     QStringLiteral("/teklif-ek/tanimlar/kaydet"), &metinBul,
-                     QStringLiteral("Tanım eklendi."));
+    return tanimOlusturmasi(oturum, QStringLiteral("tanim:metin:yeni:") + tur,
+                            QStringLiteral("/teklif-ek/tanimlar/kaydet"), &metinBul,
+                            QStringLiteral("Tanım eklendi."));
 }
 
 TanimOlusturmaGovdesi::TanimOlusturmaGovdesi(SzSorular &sorular, TanimOlusturma olusturma, QWidget *ust)
@@ -98,6 +96,12 @@ TanimOlusturmaGovdesi::~TanimOlusturmaGovdesi() = default;
 
 BelirsizBant *TanimOlusturmaGovdesi::bant() const {
     return bagi_ ? bagi_->bant() : nullptr;
+}
+
+std::optional<Json> TanimOlusturmaGovdesi::acikGovde() const {
+    if (olusturma_.akis && olusturma_.akis->asama() == YazmaAsamasi::belirsiz && olusturma_.akis->govde())
+        return olusturma_.akis->govde();
+    return std::nullopt;
 }
 
 std::optional<Json> TanimOlusturmaGovdesi::olusturmaKur(QVBoxLayout *dizi) {
@@ -124,9 +128,7 @@ std::optional<Json> TanimOlusturmaGovdesi::olusturmaKur(QVBoxLayout *dizi) {
             ben->bagi_->ciz();
     });
     bagi_->ciz();
-    if (olusturma_.akis->asama() == YazmaAsamasi::belirsiz && olusturma_.akis->govde())
-        return olusturma_.akis->govde();
-    return std::nullopt;
+    return acikGovde();
 }
 
 void TanimOlusturmaGovdesi::showEvent(QShowEvent *olay) {
@@ -159,7 +161,7 @@ QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
 
 void TanimOlusturmaGovdesi::uygula(const std::optional<Json> &sonuc, const std::optional<TeklifHata> &hata) {
     if (sonuc) {
-        bitir(QVariant(szSunucuMesaji(*sonuc)));
+        bitir(olusturma_.deger ? olusturma_.deger(*sonuc) : QVariant(szSunucuMesaji(*sonuc)));
         return;
     }
     if (olusturma_.akis->asama() == YazmaAsamasi::belirsiz) {
