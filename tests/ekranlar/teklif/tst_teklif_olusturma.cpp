@@ -14,6 +14,8 @@
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
+#include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
+#include "app/ekranlar/teklif/ek/tanimlar_ekrani.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_dugme.h"
@@ -172,6 +174,49 @@ Form formu(const QString &ad) {
                 const Json z = co_await c->getir(QStringLiteral("/teklif-ek/katalog"), sorgu);
                 co_return adliSayisi(azL(azAlan(azAlan(z, "data"), "urunler")), "baslik", ad);
             }};
+    if (ad == u"banka")
+        return {
+            .yol = QStringLiteral("/teklif-ek/tanimlar/banka-kaydet"),
+            .ekran = [](Kapsayici &o, QWidget *ust, qint64) -> QWidget * {
+                return new TeklifTanimlarEkrani(o, TeklifTanimBolumu::banka, std::nullopt, ust);
+            },
+            .ac = [](QWidget *e) { return static_cast<TeklifTanimlarEkrani *>(e)->pencere(std::nullopt); },
+            .doldur =
+                [](TanimOlusturmaGovdesi *g, const QString &ad) {
+                    static_cast<TklBankaPenceresi *>(g)->baslikGirdisi()->setMetin(ad);
+                },
+            .ad =
+                [](TanimOlusturmaGovdesi *g) {
+                    return static_cast<TklBankaPenceresi *>(g)->baslikGirdisi()->metin();
+                },
+            .say = [](TeklifIstemci *c, QString ad, qint64) -> QCoro::Task<int> {
+                const Json z = co_await c->getir(QStringLiteral("/teklif-ek/tanimlar/banka-liste"));
+                co_return adliSayisi(azL(azAlan(azAlan(z, "data"), "bankalar")), "baslik", ad);
+            }};
+    if (ad == u"metin")
+        return {
+            .yol = QStringLiteral("/teklif-ek/tanimlar/kaydet"),
+            .ekran = [](Kapsayici &o, QWidget *ust, qint64) -> QWidget * {
+                return new TeklifTanimlarEkrani(o, TeklifTanimBolumu::tanimlar, std::nullopt, ust);
+            },
+            .ac = [](QWidget *e) { return static_cast<TeklifTanimlarEkrani *>(e)->pencere(std::nullopt); },
+            .doldur =
+                [](TanimOlusturmaGovdesi *g, const QString &ad) {
+                    auto *p = static_cast<TklTanimPenceresi *>(g);
+                    p->baslikGirdisi()->setMetin(ad);
+                    p->aciklamaGirdisi()->setPlainText(QStringLiteral("Peşin ödeme."));
+                },
+            .ad =
+                [](TanimOlusturmaGovdesi *g) {
+                    return static_cast<TklTanimPenceresi *>(g)->baslikGirdisi()->metin();
+                },
+            .say = [](TeklifIstemci *c, QString ad, qint64) -> QCoro::Task<int> {
+                const Json z = co_await c->getir(QStringLiteral("/teklif-ek/tanimlar/liste"));
+                int n = 0;
+                for (const auto &[tur, liste] : azAlan(azAlan(z, "data"), "tanimlar").items())
+                    n += adliSayisi(azL(liste), "baslik", ad);
+                co_return n;
+            }};
     return sinifFormu(ad == u"kategori");
 }
 
@@ -220,6 +265,8 @@ struct Ortam : DemoOturumu {
         if (auto *e = qobject_cast<MaddeKutuphanesiEkrani *>(ekran))
             return e->akis();
         if (auto *e = qobject_cast<TeklifSablonEkrani *>(ekran))
+            return e->akis();
+        if (auto *e = qobject_cast<TeklifTanimlarEkrani *>(ekran))
             return e->akis();
         return static_cast<SozlesmeDetayEkrani *>(ekran.data())->akis();
     }
@@ -328,11 +375,14 @@ private Q_SLOTS:
     }
 
     // Closed while open, the window opens again with what it sent, held under the band; the
-    // read-back finds the record and closes it; the next new one is a new create.
+    // read-back finds the record and closes it; the next new one is a new create (the
+    // definitions' bank and text template too, on the same window body).
     void kapananYenidenAcilir_data() {
         QTest::addColumn<QString>("form");
         for (const char *f : kFormlar)
             QTest::newRow(f) << QString::fromLatin1(f);
+        QTest::newRow("banka") << QStringLiteral("banka");
+        QTest::newRow("metin") << QStringLiteral("metin");
     }
     void kapananYenidenAcilir() {
         QFETCH(QString, form);
@@ -362,14 +412,19 @@ private Q_SLOTS:
         QCOMPARE(o.say(ad), 1);
         QVERIFY(o.hazir());
 
-        // Settled, the next new window is empty and a create of its own.
+        // Settled, the next new window is empty and its save a create of its own.
         auto ucuncu = std::make_shared<bool>(false);
         std::tie(p, g) = o.ac(ucuncu);
         QVERIFY(p && g);
         QVERIFY(!g->bant()->isVisible());
         QVERIFY(o.form.ad(g) != ad);
-        p->bitir(QVariant());
+        const QString ikinciAd = ad + QStringLiteral(" 2");
+        o.form.doldur(g, ikinciAd);
+        Q_EMIT p->kaydetIstendi();
         QTRY_VERIFY(*ucuncu);
+        QCOMPARE(o.say(ikinciAd), 1);
+        QCOMPARE(o.say(ad), 1);
+        QVERIFY(o.olaylar.filter(QStringLiteral("|")).isEmpty());
     }
 };
 

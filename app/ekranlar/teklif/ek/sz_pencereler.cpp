@@ -9,6 +9,8 @@
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/ekranlar/teklif/ek/tkl_olusturmalar.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -30,7 +32,17 @@ namespace tarvix {
 
 namespace {
 
-const QString kGenelHata = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+// A contract's duration: whole months from 0 to 600, a point grouping thousands.
+DpxSayiKurali sureKurali() {
+    return {.ondalik = 0,
+            .enAz = 0,
+            .enCok = 600,
+            .enCokDahil = true,
+            .nokta = DpxNokta::binlik,
+            .fazlaOndalik = DpxFazlaOndalik::sifirsa,
+            .birim = {},
+            .sabitOndalik = false};
+}
 
 QString metinKey(const Json &m, const char *anahtar) {
     return azS(azAlan(m, anahtar));
@@ -203,7 +215,8 @@ QCoro::Task<> KutuphanePenceresi::kaydet() {
 
 YeniSozlesmePenceresi::YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cariler, const QString &bugun,
                                              QWidget *ust)
-    : SzPencereGovdesi(szSorular(oturum), ust), oturum_(oturum), ilkBaslangic_(sz::ekranTarihi(bugun)) {
+    : TanimOlusturmaGovdesi(szSorular(oturum), sozlesmeOlusturmasi(oturum), ust),
+      ilkBaslangic_(sz::ekranTarihi(bugun)) {
     setObjectName(QStringLiteral("sz-yeni-penceresi"));
     auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ = new DpxGirdi({.metin = QStringLiteral("Hizmet Sözleşmesi")});
@@ -230,10 +243,20 @@ YeniSozlesmePenceresi::YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cari
     dizi->addWidget(sz::uyari(QStringLiteral("Hazır maddeler hukuki tavsiye değildir; yürürlükteki mevzuata "
                                              "uygunluğu için avukatınıza danışın."),
                               false));
+    // A new contract left open shows what it sent, held under the band until it is settled.
+    if (const std::optional<Json> acik = olusturmaKur(dizi)) {
+        acikti_ = true;
+        baslik_->setMetin(metinKey(*acik, "baslik"));
+        cariId_ = azI(azAlan(*acik, "cari_id"));
+        cari_->setDeger(cariId_);
+        konu_->setMetin(metinKey(*acik, "konu"));
+        baslangic_->metinAyarla(sz::ekranTarihi(metinKey(*acik, "baslangic_tarih")));
+        sure_->setMetin(metinKey(*acik, "sure_ay"));
+    }
 }
 
 bool YeniSozlesmePenceresi::kirli() const {
-    return baslik_->metin() != u"Hizmet Sözleşmesi" || cariId_ != 0 || !konu_->metin().isEmpty() ||
+    return acikti_ || baslik_->metin() != u"Hizmet Sözleşmesi" || cariId_ != 0 || !konu_->metin().isEmpty() ||
            baslangic_->metin() != ilkBaslangic_ || sure_->metin() != u"12";
 }
 
@@ -243,18 +266,9 @@ Json YeniSozlesmePenceresi::govde() const {
         g["cari_id"] = cariId_;
     g["konu"] = konu_->metin().trimmed().toStdString();
     g["baslangic_tarih"] = sz::isoTarih(baslangic_->metin()).value_or(QString()).toStdString();
-    g["sure_ay"] = sure_->metin().trimmed().toStdString();
+    const std::optional<double> sure = dpxSayiOku(sure_->metin(), sureKurali());
+    g["sure_ay"] = sure ? QString::number(qint64(*sure)).toStdString() : std::string();
     return g;
-}
-
-QCoro::Task<QVariant> YeniSozlesmePenceresi::olustur(QPointer<YeniSozlesmePenceresi> ben, Kapsayici *oturum,
-                                                     Json govde) {
-    const Json zarf = co_await szYazmalar(*oturum).yaz(
-        SzYazmalar::yeniNiyeti(), QStringLiteral("/teklif-ek/sozlesme/yeni"), govde, true);
-    const QString mesaj = szSunucuMesaji(zarf);
-    if (ben && !mesaj.isEmpty())
-        ben->sorular_.bildirim(ben, mesaj);
-    co_return QVariant(azI(azAlan(azAlan(zarf, "data"), "belge_id")));
 }
 
 QCoro::Task<> YeniSozlesmePenceresi::kaydet() {
@@ -269,18 +283,12 @@ QCoro::Task<> YeniSozlesmePenceresi::kaydet() {
                       QStringLiteral("GG.AA.YYYY biçiminde yazın."));
         co_return;
     }
-    if (!sz::sayiGecerli(sure_->metin(), 600)) {
+    if (!sure_->metin().trimmed().isEmpty() && !dpxSayiOku(sure_->metin(), sureKurali())) {
         co_await uyar(QStringLiteral("Süre geçersiz"), QStringLiteral("0 ile 600 ay arasında olmalı."));
         co_return;
     }
-    QPointer<YeniSozlesmePenceresi> ben = this;
-    Kapsayici *oturum = &oturum_;
-    const Json g = govde();
-    std::function<QCoro::Task<QVariant>()> eylem = [ben, oturum, g]() {
-        return olustur(ben, oturum, g);
-    };
-    const QString baslik = QStringLiteral("Sözleşme oluşturulamadı");
-    co_await gonder(std::move(eylem), baslik);
+    auto is = olusturmaGonder(govde());
+    co_await is;
 }
 
 QCoro::Task<std::optional<QString>> maddePenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,

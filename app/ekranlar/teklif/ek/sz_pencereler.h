@@ -96,8 +96,11 @@ private:
     Kaydet kaydet_;
 };
 
-// A new contract: title, customer, subject, start and duration. Closes with the new contract's id.
-class YeniSozlesmePenceresi : public SzPencereGovdesi {
+// A new contract: title, customer, subject, start and duration (whole months by the kit's
+// reader). Its create is on the uncertain-write flow (held under the band while open, read back
+// from the newest contracts); it closes with the new contract's id and shows the server's
+// message.
+class YeniSozlesmePenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cariler, const QString &bugun,
@@ -112,13 +115,8 @@ public:
     Json govde() const;
     QCoro::Task<> kaydet() override;
     bool kirli() const override;
-    // An open outcome happened here: the list reloads when the window closes.
-    bool belirsizOldu() const { return belirsizGoruldu(); }
 
 private:
-    static QCoro::Task<QVariant> olustur(QPointer<YeniSozlesmePenceresi> ben, Kapsayici *oturum, Json govde);
-
-    Kapsayici &oturum_;
     DpxGirdi *baslik_;
     DpxSecici<qint64> *cari_;
     DpxGirdi *konu_;
@@ -126,6 +124,7 @@ private:
     DpxGirdi *sure_;
     qint64 cariId_ = 0;
     QString ilkBaslangic_;
+    bool acikti_ = false;
 };
 
 // The contract-clause window over baglam: the server's message when it saved.

@@ -62,7 +62,7 @@ QCoro::Task<std::optional<Json>> metinBul(TeklifIstemci *istemci, Json govde) {
 } // namespace
 
 TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const QString &yol, TanimBulucu bul,
-                                QString eklendi) {
+                                QString eklendi, bool belgeGerekir) {
     SzYazmalar &yazmalar = szYazmalar(oturum);
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
     // The read-back reads the body the flow holds (also one taken up from the pending file); the
@@ -73,9 +73,16 @@ TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const Q
         Json govde = a && a->govde() ? *a->govde() : Json::object();
         return bul(istemci, std::move(govde));
     };
-    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, false, std::move(geriOku));
+    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, belgeGerekir, std::move(geriOku));
     *sahip = &akis;
-    return {.akis = &akis, .yazmalar = &yazmalar, .yol = yol, .eklendi = std::move(eklendi)};
+    // The flow outlives its windows: a new window is a new thing, unless the last one's create is
+    // still open (or being sent), which it takes up instead.
+    akis.sifirla();
+    return {.akis = &akis,
+            .yazmalar = &yazmalar,
+            .yol = yol,
+            .eklendi = std::move(eklendi),
+            .belgeGerekir = belgeGerekir};
 }
 
 TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum) {
@@ -128,7 +135,9 @@ std::optional<Json> TanimOlusturmaGovdesi::olusturmaKur(QVBoxLayout *dizi) {
             ben->bagi_->ciz();
     });
     bagi_->ciz();
-    return acikGovde();
+    const std::optional<Json> acik = acikGovde();
+    belirsizOldu_ = acik.has_value();
+    return acik;
 }
 
 void TanimOlusturmaGovdesi::showEvent(QShowEvent *olay) {
@@ -145,7 +154,8 @@ QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
     if (bagi_->pencere() == nullptr && pencere())
         bagi_->pencereAyarla(pencere());
     mesgulAyarla(true);
-    SzOlusturmaAkisi::Gonderim gonderim = olusturma_.yazmalar->gonderim(olusturma_.yol, govde);
+    SzOlusturmaAkisi::Gonderim gonderim =
+        olusturma_.yazmalar->gonderim(olusturma_.yol, govde, olusturma_.belgeGerekir);
     Bagi::Gorev gorev = akis->yaz(govde, std::move(gonderim));
     const Bagi::Sonuc s = co_await bagi_->calistir(std::move(gorev));
     if (!ben)
@@ -161,10 +171,17 @@ QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
 
 void TanimOlusturmaGovdesi::uygula(const std::optional<Json> &sonuc, const std::optional<TeklifHata> &hata) {
     if (sonuc) {
-        bitir(olusturma_.deger ? olusturma_.deger(*sonuc) : QVariant(szSunucuMesaji(*sonuc)));
+        if (!olusturma_.deger) {
+            bitir(QVariant(szSunucuMesaji(*sonuc)));
+            return;
+        }
+        if (const QString mesaj = szSunucuMesaji(*sonuc); !mesaj.isEmpty())
+            sorular_.bildirim(this, mesaj);
+        bitir(olusturma_.deger(*sonuc));
         return;
     }
     if (olusturma_.akis->asama() == YazmaAsamasi::belirsiz) {
+        belirsizOldu_ = true;
         bagi_->metniYenile();
         return;
     }

@@ -28,13 +28,16 @@ template <class T, class E> class BelirsizBantBagi;
 template <class T, class E> class YazmaAkisi;
 
 // The create a window writes: its flow, the session's writes that send it, its path, the toast
-// once the user counted it stored, and what the window closes with once it is stored (the
-// server's message when none). None for an edit.
+// once the user counted it stored, whether an accepted answer must name the new document
+// ("belge_id", else it is open), and what the window closes with once it is stored: the server's
+// message when none, for the opener's toast; else the body shows the message itself. None for an
+// edit.
 struct TanimOlusturma {
     YazmaAkisi<Json, TeklifHata> *akis = nullptr;
     SzYazmalar *yazmalar = nullptr;
     QString yol{};
     QString eklendi{};
+    bool belgeGerekir = false;
     std::function<QVariant(const Json &zarf)> deger{};
 };
 
@@ -42,10 +45,12 @@ struct TanimOlusturma {
 // holds what govde made, none when it holds nothing of it; throws when it cannot tell.
 using TanimBulucu = std::function<QCoro::Task<std::optional<Json>>(TeklifIstemci *istemci, Json govde)>;
 
-// The session's creating flow of niyet: the body goes to yol and an open outcome is read back by
-// bul over the body the flow holds (also one taken up from the pending file).
+// The session's creating flow of niyet for a new window: the body goes to yol and an open outcome
+// is read back by bul over the body the flow holds (also one taken up from the pending file). A
+// create still open is kept for the window to take up; a settled one is cleared, so the window's
+// save is a create of its own.
 TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const QString &yol, TanimBulucu bul,
-                                QString eklendi);
+                                QString eklendi, bool belgeGerekir = false);
 
 // The new bank's flow of the session ("tanim:banka:yeni"), read back from the bank list: the
 // newest bank whose title and IBANs are the body's.
@@ -62,6 +67,9 @@ public:
     // The open create's band; none for an edit.
     BelirsizBant *bant() const;
     bool olusturuyor() const { return olusturma_.akis != nullptr; }
+    // The create's outcome was open here at some point: the opener reads its list again when the
+    // window closes without the new record.
+    bool belirsizOldu() const { return belirsizOldu_; }
 
 protected:
     TanimOlusturmaGovdesi(SzSorular &sorular, TanimOlusturma olusturma, QWidget *ust);
@@ -85,6 +93,7 @@ private:
 
     TanimOlusturma olusturma_;
     Bagi *bagi_ = nullptr;
+    bool belirsizOldu_ = false;
 };
 
 } // namespace tarvix

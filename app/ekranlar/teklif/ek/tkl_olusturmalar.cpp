@@ -4,6 +4,7 @@
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tarvix {
@@ -28,6 +29,31 @@ std::optional<Json> enYenisi(const QList<Json> &liste, const std::function<bool(
     if (!enYeni)
         return std::nullopt;
     return Json{{"success", true}, {"message", mesaj.toStdString()}, {"data", {{anahtar, *enYeni}}}};
+}
+
+// How many of the newest contracts are read: the one a create made is among them unless that many
+// were made since.
+constexpr int kOkunanSozlesme = 10;
+
+QCoro::Task<std::optional<Json>> sozlesmelerdeBul(TeklifIstemci *istemci, Json govde) {
+    const Json liste = co_await istemci->getir(QStringLiteral("/teklif-ek/sozlesme/liste"));
+    QList<qint64> idler;
+    for (const Json &s : azL(azAlan(azAlan(liste, "data"), "sozlesmeler")))
+        idler << n(s, "id");
+    std::sort(idler.begin(), idler.end(), std::greater<>());
+    for (const qint64 id : idler.mid(0, kOkunanSozlesme)) {
+        const TeklifIstemci::Sorgu sorgu{{QStringLiteral("id"), QString::number(id)}};
+        const Json zarf = co_await istemci->getir(QStringLiteral("/teklif-ek/sozlesme/detay"), sorgu);
+        const Json &veri = azAlan(zarf, "data");
+        const Json &detay = azAlan(veri, "detay");
+        if (m(azAlan(veri, "belge"), "baslik") == m(govde, "baslik") &&
+            m(detay, "konu") == m(govde, "konu") &&
+            m(detay, "baslangic_tarih") == m(govde, "baslangic_tarih") &&
+            m(detay, "sure_ay") == m(govde, "sure_ay"))
+            co_return Json{
+                {"success", true}, {"message", "Sözleşme oluşturuldu."}, {"data", {{"belge_id", id}}}};
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<Json>> kutuphanedeBul(TeklifIstemci *istemci, Json govde) {
@@ -95,6 +121,16 @@ QCoro::Task<std::optional<Json>> siniflardaBul(TeklifIstemci *istemci, Json govd
 }
 
 } // namespace
+
+TanimOlusturma sozlesmeOlusturmasi(Kapsayici &oturum) {
+    TanimOlusturma o =
+        tanimOlusturmasi(oturum, SzYazmalar::yeniNiyeti(), QStringLiteral("/teklif-ek/sozlesme/yeni"),
+                         &sozlesmelerdeBul, QStringLiteral("Sözleşme oluşturuldu."), true);
+    o.deger = [](const Json &zarf) {
+        return QVariant(n(azAlan(zarf, "data"), "belge_id"));
+    };
+    return o;
+}
 
 TanimOlusturma kutuphaneOlusturmasi(Kapsayici &oturum) {
     return tanimOlusturmasi(oturum, QStringLiteral("kutuphane:yeni"),

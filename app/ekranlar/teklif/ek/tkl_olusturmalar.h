@@ -1,6 +1,6 @@
 #pragma once
 
-// The creating flows of the module's windows beyond the definitions: a library clause, a clause
+// The creating flows of the module's windows beyond the definitions: a contract, a library clause, a clause
 // added to a contract, a document template and the catalogue's rows. Each is a creating flow of
 // the session's SzYazmalar (its key in the module's pending file), read back by what the server
 // lets us look up, so an open outcome is settled before anything goes again and a create found
@@ -10,6 +10,10 @@
 
 namespace tarvix {
 
+// A new contract ("sozlesme:yeni", its answer naming the new document): among the newest
+// contracts of the list, the newest whose title, subject, start and duration are the body's. The
+// window closes with the contract's id.
+TanimOlusturma sozlesmeOlusturmasi(Kapsayici &oturum);
 // A new library clause ("kutuphane:yeni"): the newest clause of the library whose title, category
 // and text are the body's (the library's search by the title).
 TanimOlusturma kutuphaneOlusturmasi(Kapsayici &oturum);
