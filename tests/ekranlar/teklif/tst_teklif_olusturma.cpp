@@ -1,5 +1,5 @@
 // The quote module's create windows on the shared uncertain-write flow, against the stand-in: a
-// new library clause, a clause added to a contract, a document template, a catalogue product,
+// new contract, library clause, a clause added to a contract, a document template, a catalogue product,
 // brand and category. A dropped reply, a 5xx after the write or an unreadable 200 holds the window
 // under the band, and each way on leaves one record; a create the server never got is found
 // absent and its resend goes; a window closed while open comes back with what it sent.
@@ -11,6 +11,7 @@
 #include "app/ekranlar/teklif/ek/sablon_ekrani.h"
 #include "app/ekranlar/teklif/ek/sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/sozlesme_detay_ekrani.h"
+#include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
@@ -54,6 +55,18 @@ int adliSayisi(const QList<Json> &liste, const char *alan, const QString &ad) {
     for (const Json &k : liste)
         n += azS(azAlan(k, alan)) == ad ? 1 : 0;
     return n;
+}
+
+// The contracts of that title: the list names none, so each is read.
+QCoro::Task<int> sozlesmeSay(TeklifIstemci *c, QString ad) {
+    const Json z = co_await c->getir(QStringLiteral("/teklif-ek/sozlesme/liste"));
+    int n = 0;
+    for (const Json &s : azL(azAlan(azAlan(z, "data"), "sozlesmeler"))) {
+        const TeklifIstemci::Sorgu sorgu{{QStringLiteral("id"), QString::number(azI(azAlan(s, "id")))}};
+        const Json d = co_await c->getir(QStringLiteral("/teklif-ek/sozlesme/detay"), sorgu);
+        n += azS(azAlan(azAlan(azAlan(d, "data"), "belge"), "baslik")) == ad ? 1 : 0;
+    }
+    co_return n;
 }
 
 QCoro::Task<int> katalogdaSay(TeklifIstemci *c, QString sekme, QString ad) {
@@ -174,6 +187,27 @@ Form formu(const QString &ad) {
                 const Json z = co_await c->getir(QStringLiteral("/teklif-ek/katalog"), sorgu);
                 co_return adliSayisi(azL(azAlan(azAlan(z, "data"), "urunler")), "baslik", ad);
             }};
+    if (ad == u"sozlesme")
+        return {.yol = QStringLiteral("/teklif-ek/sozlesme/yeni"),
+                .ekran = [](Kapsayici &o, QWidget *ust, qint64) -> QWidget * {
+                    return new SozlesmelerEkrani(o, ust);
+                },
+                .ac = [](QWidget *e) { return static_cast<SozlesmelerEkrani *>(e)->yeni(); },
+                .doldur =
+                    [](TanimOlusturmaGovdesi *g, const QString &ad) {
+                        auto *p = static_cast<YeniSozlesmePenceresi *>(g);
+                        p->baslikGirdisi()->setMetin(ad);
+                        p->konuGirdisi()->setMetin(QStringLiteral("Yıllık bakım"));
+                        p->sureGirdisi()->setMetin(QStringLiteral("24"));
+                    },
+                .ad =
+                    [](TanimOlusturmaGovdesi *g) {
+                        return static_cast<YeniSozlesmePenceresi *>(g)->baslikGirdisi()->metin();
+                    },
+                .say =
+                    [](TeklifIstemci *c, QString ad, qint64) {
+                        return sozlesmeSay(c, std::move(ad));
+                    }};
     if (ad == u"banka")
         return {
             .yol = QStringLiteral("/teklif-ek/tanimlar/banka-kaydet"),
@@ -220,7 +254,7 @@ Form formu(const QString &ad) {
     return sinifFormu(ad == u"kategori");
 }
 
-const char *const kFormlar[] = {"kutuphane", "madde", "sablon", "urun", "marka", "kategori"};
+const char *const kFormlar[] = {"sozlesme", "kutuphane", "madde", "sablon", "urun", "marka", "kategori"};
 
 struct Ortam : DemoOturumu {
     QWidget pencere;
@@ -240,7 +274,8 @@ struct Ortam : DemoOturumu {
         s.bildirim = [this](QWidget *, QString m) {
             olaylar << QStringLiteral("bildirim:") + m;
         };
-        s.git = [](QString) {
+        s.git = [this](QString r) {
+            olaylar << QStringLiteral("git:") + r;
         };
         form = formu(ad);
         // The clause goes into the first contract that still takes edits.
@@ -267,6 +302,8 @@ struct Ortam : DemoOturumu {
         if (auto *e = qobject_cast<TeklifSablonEkrani *>(ekran))
             return e->akis();
         if (auto *e = qobject_cast<TeklifTanimlarEkrani *>(ekran))
+            return e->akis();
+        if (auto *e = qobject_cast<SozlesmelerEkrani *>(ekran))
             return e->akis();
         return static_cast<SozlesmeDetayEkrani *>(ekran.data())->akis();
     }
@@ -372,6 +409,9 @@ private Q_SLOTS:
         QCOMPARE(o.say(ad), 1);
         QVERIFY(o.hazir());
         QVERIFY(o.olaylar.filter(QStringLiteral("|")).isEmpty());
+        // A new contract found stored is that contract: its editor opens.
+        if (form == u"sozlesme")
+            QCOMPARE(o.olaylar.filter(QStringLiteral("git:/teklif/sozlesme?id=")).size(), 1);
     }
 
     // Closed while open, the window opens again with what it sent, held under the band; the
