@@ -230,7 +230,9 @@ void CariSiniflandirmaPenceresi::adlandirmayaBasla(const SiniflandirmaSatiri &sa
 }
 
 bool CariSiniflandirmaPenceresi::kirli() const {
-    if (ekleAlani_ && !ekleAlani_->metin().trimmed().isEmpty())
+    // The name of an open create is the flow's to keep, not input that closing drops.
+    if (ekleAlani_ && !ekleAlani_->metin().trimmed().isEmpty() &&
+        !(bagi_ && bagi_->belirsiz() && !ekleAlani_->isEnabled()))
         return true;
     for (const SiniflandirmaSatiri &s : satirlar())
         if (adlandirilan_ && s.id == adlandirilan_)

@@ -1,7 +1,11 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_siniflandirma_ekleme.h"
 #include "app/ekranlar/cari/cari_siniflandirma_penceresi.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/cari_siniflandirma_kaynagi.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "tests/destek/yakalanan_hata.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/kit/dpx_dugme.h"
@@ -14,10 +18,15 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUuid>
 #include <QtTest>
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tarvix {
+ModulKaydi cariKaydi();
+}
 
 namespace tst_cari_siniflandirma {
 
@@ -375,7 +384,8 @@ private Q_SLOTS:
         o.ariza(QStringLiteral("yaz_ve_dusur"));
         p->kaydetIste();
         QTRY_VERIFY(p->bant()->isVisible() && !p->ekleniyor());
-        p->ekleAlani()->setMetin(QString());
+        // The held name is no typed input: closing asks nothing.
+        QVERIFY(!p->kirli());
         QTest::keyClick(p, Qt::Key_Escape);
         QTRY_VERIFY(bitis->deger.has_value());
         QTRY_VERIFY(!o.ekran.findChild<CariSiniflandirmaPenceresi *>());
@@ -395,6 +405,49 @@ private Q_SLOTS:
         QCOMPARE(o.adSayisi(1, ad), 1);
         QVERIFY(!cariSiniflandirmaEklemeleri(*o.oturum).akis(1).govde().has_value() ||
                 cariSiniflandirmaEklemeleri(*o.oturum).akis(1).asama() != YazmaAsamasi::belirsiz);
+    }
+
+    // The lookup another module adds through is on the same flow, under the id its caller keeps:
+    // a lost reply is thrown as open and the account window shows it held; the same name again
+    // is the first answer; another name while one is open reads the open one back first, so
+    // neither is made twice.
+    void kaynaktanEkleme() {
+        Ortam o;
+        QVERIFY(o.kur());
+        cariKaydi().oturumHizmetleri(*o.oturum);
+        const CariSiniflandirmaKaynagi &k = cariSiniflandirmaKaynagi(*o.oturum);
+        QVERIFY(k.var());
+        const QString ad = QStringLiteral("Kaynak Grubu");
+        const auto kimlik = [] {
+            return QUuid::createUuid().toString(QUuid::WithoutBraces);
+        };
+        const QString k1 = kimlik();
+        o.ariza(QStringLiteral("yaz_ve_dusur"));
+        YakalananHata h = bekle(hatasi(k.ekle(1, ad, k1)));
+        QVERIFY(modulBelirsiz(h.ptr));
+        QCOMPARE(o.adSayisi(1, ad), 1);
+        QCOMPARE(cariSiniflandirmaEklemeleri(*o.oturum).akis(1).asama(), YazmaAsamasi::belirsiz);
+        std::shared_ptr<Bitis> bitis;
+        CariSiniflandirmaPenceresi *p = ac(o, bitis, 1);
+        QVERIFY(p && p->bant());
+        QTRY_VERIFY(p->bant()->isVisible());
+        QCOMPARE(p->ekleAlani()->metin(), ad);
+        QTest::keyClick(p, Qt::Key_Escape);
+        QTRY_VERIFY(bitis->deger.has_value());
+
+        const CariSiniflandirma ilk = bekle(k.ekle(1, ad, k1));
+        QCOMPARE(ilk.baslik, ad);
+        QCOMPARE(o.adSayisi(1, ad), 1);
+
+        const QString ikinci = QStringLiteral("İkinci Grup"), ucuncu = QStringLiteral("Üçüncü Grup");
+        o.ariza(QStringLiteral("yaz_ve_hata"));
+        h = bekle(hatasi(k.ekle(1, ikinci, kimlik())));
+        QVERIFY(modulBelirsiz(h.ptr));
+        const CariSiniflandirma son = bekle(k.ekle(1, ucuncu, kimlik()));
+        QCOMPARE(son.baslik, ucuncu);
+        QCOMPARE(o.adSayisi(1, ikinci), 1);
+        QCOMPARE(o.adSayisi(1, ucuncu), 1);
+        QVERIFY(cariSiniflandirmaEklemeleri(*o.oturum).akis(1).asama() != YazmaAsamasi::belirsiz);
     }
 
     // A user who may only view sees the list without the add field and row buttons.
