@@ -1,10 +1,12 @@
 // The quote module's create windows on the shared uncertain-write flow, against the stand-in: a
-// new contract, library clause, a clause added to a contract, a document template, a catalogue product,
-// brand and category. A dropped reply, a 5xx after the write or an unreadable 200 holds the window
-// under the band, and each way on leaves one record; a create the server never got is found
-// absent and its resend goes; a window closed while open comes back with what it sent.
+// new contract, a clause added to a contract, a library clause, a document template, a catalogue
+// product, brand and category, a header template. A dropped reply, a 5xx after the write or an
+// unreadable 200 holds the window under the band, and each way on leaves one record; a create the
+// server never got is found absent and its resend goes; a window closed while open comes back
+// with what it sent.
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/ekranlar/teklif/ek/baslik_sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/katalog_ekrani.h"
 #include "app/ekranlar/teklif/ek/katalog_pencereleri.h"
 #include "app/ekranlar/teklif/ek/madde_kutuphanesi_ekrani.h"
@@ -208,6 +210,27 @@ Form formu(const QString &ad) {
                     [](TeklifIstemci *c, QString ad, qint64) {
                         return sozlesmeSay(c, std::move(ad));
                     }};
+    if (ad == u"baslik")
+        return {
+            .yol = QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-kaydet"),
+            .ekran = [](Kapsayici &o, QWidget *ust, qint64) -> QWidget * {
+                return new TeklifTanimlarEkrani(o, TeklifTanimBolumu::baslik, std::nullopt, ust);
+            },
+            .ac = [](QWidget *e) { return static_cast<TeklifTanimlarEkrani *>(e)->pencere(std::nullopt); },
+            .doldur =
+                [](TanimOlusturmaGovdesi *g, const QString &ad) {
+                    auto *p = static_cast<TklBaslikSablonPenceresi *>(g);
+                    p->adGirdisi()->setMetin(ad);
+                    p->kenarGirdisi(0)->setMetin(QStringLiteral("40"));
+                },
+            .ad =
+                [](TanimOlusturmaGovdesi *g) {
+                    return static_cast<TklBaslikSablonPenceresi *>(g)->adGirdisi()->metin();
+                },
+            .say = [](TeklifIstemci *c, QString ad, qint64) -> QCoro::Task<int> {
+                const Json z = co_await c->getir(QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-liste"));
+                co_return adliSayisi(azL(azAlan(azAlan(z, "data"), "sablonlar")), "baslik", ad);
+            }};
     if (ad == u"banka")
         return {
             .yol = QStringLiteral("/teklif-ek/tanimlar/banka-kaydet"),
@@ -254,7 +277,8 @@ Form formu(const QString &ad) {
     return sinifFormu(ad == u"kategori");
 }
 
-const char *const kFormlar[] = {"sozlesme", "kutuphane", "madde", "sablon", "urun", "marka", "kategori"};
+const char *const kFormlar[] = {"sozlesme", "kutuphane", "madde",    "sablon",
+                                "urun",     "marka",     "kategori", "baslik"};
 
 struct Ortam : DemoOturumu {
     QWidget pencere;

@@ -62,7 +62,8 @@ QCoro::Task<std::optional<Json>> metinBul(TeklifIstemci *istemci, Json govde) {
 } // namespace
 
 TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const QString &yol, TanimBulucu bul,
-                                QString eklendi, bool belgeGerekir) {
+                                QString eklendi, bool belgeGerekir,
+                                std::function<std::function<QCoro::Task<Json>(QString)>(const Json &)> uret) {
     SzYazmalar &yazmalar = szYazmalar(oturum);
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
     // The read-back reads the body the flow holds (also one taken up from the pending file); the
@@ -73,7 +74,7 @@ TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const Q
         Json govde = a && a->govde() ? *a->govde() : Json::object();
         return bul(istemci, std::move(govde));
     };
-    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, belgeGerekir, std::move(geriOku));
+    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, belgeGerekir, std::move(geriOku), std::move(uret));
     *sahip = &akis;
     // The flow outlives its windows: a new window is a new thing, unless the last one's create is
     // still open (or being sent), which it takes up instead.
@@ -147,6 +148,16 @@ void TanimOlusturmaGovdesi::showEvent(QShowEvent *olay) {
 }
 
 QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
+    if (!olusturma_.akis)
+        co_return;
+    SzOlusturmaAkisi::Gonderim gonderim =
+        olusturma_.yazmalar->gonderim(olusturma_.yol, govde, olusturma_.belgeGerekir);
+    auto is = olusturmaGonder(std::move(govde), std::move(gonderim));
+    co_await is;
+}
+
+QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde,
+                                                     std::function<QCoro::Task<Json>(QString)> gonderim) {
     if (mesgul() || sonuc() || !bagi_)
         co_return;
     QPointer<TanimOlusturmaGovdesi> ben(this);
@@ -154,8 +165,6 @@ QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
     if (bagi_->pencere() == nullptr && pencere())
         bagi_->pencereAyarla(pencere());
     mesgulAyarla(true);
-    SzOlusturmaAkisi::Gonderim gonderim =
-        olusturma_.yazmalar->gonderim(olusturma_.yol, govde, olusturma_.belgeGerekir);
     Bagi::Gorev gorev = akis->yaz(govde, std::move(gonderim));
     const Bagi::Sonuc s = co_await bagi_->calistir(std::move(gorev));
     if (!ben)

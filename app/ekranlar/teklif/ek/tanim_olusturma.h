@@ -49,8 +49,11 @@ using TanimBulucu = std::function<QCoro::Task<std::optional<Json>>(TeklifIstemci
 // is read back by bul over the body the flow holds (also one taken up from the pending file). A
 // create still open is kept for the window to take up; a settled one is cleared, so the window's
 // save is a create of its own.
-TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const QString &yol, TanimBulucu bul,
-                                QString eklendi, bool belgeGerekir = false);
+// uret: the send of a body taken up from the pending file, for a write that is no JSON post.
+TanimOlusturma
+tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const QString &yol, TanimBulucu bul,
+                 QString eklendi, bool belgeGerekir = false,
+                 std::function<std::function<QCoro::Task<Json>(QString)>(const Json &)> uret = {});
 
 // The new bank's flow of the session ("tanim:banka:yeni"), read back from the bank list: the
 // newest bank whose title and IBANs are the body's.
@@ -83,6 +86,9 @@ protected:
     // The save of govde on the flow: the same body again while open is its resend under the same
     // id.
     QCoro::Task<> olusturmaGonder(Json govde);
+    // The same with the window's own send of govde under the id the flow gives it (a form that
+    // is no JSON post).
+    QCoro::Task<> olusturmaGonder(Json govde, std::function<QCoro::Task<Json>(QString islemId)> gonderim);
     void showEvent(QShowEvent *olay) override;
 
 private:
