@@ -371,8 +371,9 @@ private Q_SLOTS:
         QCOMPARE(p->hata(), QString());
     }
 
-    // Closed while open, the next window shows the name held under the band, on its own
-    // classification only; the read-back finds it.
+    // Closed while open and met again after a restart (signed out and in: the pending file), the
+    // window shows the name held under the band, on its own classification only; the read-back
+    // finds it.
     void acikEklemeSonrakiPencerede() {
         Ortam o;
         QVERIFY(o.kur());
@@ -389,6 +390,7 @@ private Q_SLOTS:
         QTest::keyClick(p, Qt::Key_Escape);
         QTRY_VERIFY(bitis->deger.has_value());
         QTRY_VERIFY(!o.ekran.findChild<CariSiniflandirmaPenceresi *>());
+        QVERIFY(o.girisYap(1));
 
         p = ac(o, bitis, 1);
         QVERIFY(p && p->bant());

@@ -290,6 +290,21 @@ struct Ortam : DemoOturumu {
     bool kur(const QString &ad) {
         if (!DemoOturumu::kur(1))
             return false;
+        form = formu(ad);
+        // The clause goes into the first contract that still takes edits.
+        const Json z = bekle(istemci().getir(QStringLiteral("/teklif-ek/sozlesme/liste")));
+        for (const Json &r : azL(azAlan(azAlan(z, "data"), "sozlesmeler")))
+            if (!sozlesme && azAlan(r, "kilit") != Json(true))
+                sozlesme = azI(azAlan(r, "id"));
+        pencere.resize(1400, 860);
+        pencere.show();
+        if (!QTest::qWaitForWindowExposed(&pencere))
+            return false;
+        return ekraniKur();
+    }
+
+    // The session's dialogs recorded, and the form's screen shown, loaded.
+    bool ekraniKur() {
         SzSorular &s = szSorular(*oturum);
         s.hata = [this](QWidget *, QString baslik, QString detay) -> QCoro::Task<> {
             olaylar << baslik + u'|' + detay;
@@ -301,20 +316,17 @@ struct Ortam : DemoOturumu {
         s.git = [this](QString r) {
             olaylar << QStringLiteral("git:") + r;
         };
-        form = formu(ad);
-        // The clause goes into the first contract that still takes edits.
-        const Json z = bekle(istemci().getir(QStringLiteral("/teklif-ek/sozlesme/liste")));
-        for (const Json &r : azL(azAlan(azAlan(z, "data"), "sozlesmeler")))
-            if (!sozlesme && azAlan(r, "kilit") != Json(true))
-                sozlesme = azI(azAlan(r, "id"));
-        pencere.resize(1400, 860);
-        pencere.show();
-        if (!QTest::qWaitForWindowExposed(&pencere))
-            return false;
         ekran = form.ekran(*oturum, &pencere, sozlesme);
         ekran->resize(1400, 860);
         ekran->show();
         return hazir();
+    }
+
+    // Signed out and in again, as after a restart: the session and its flows go, the pending file
+    // stays.
+    bool yenidenGir() {
+        delete ekran.data();
+        return girisYap(1) && ekraniKur();
     }
 
     TeklifIstemci &istemci() { return teklifIstemciProvider(*oturum); }
@@ -436,6 +448,43 @@ private Q_SLOTS:
         // A new contract found stored is that contract: its editor opens.
         if (form == u"sozlesme")
             QCOMPARE(o.olaylar.filter(QStringLiteral("git:/teklif/sozlesme?id=")).size(), 1);
+    }
+
+    // An open create met again after a restart: the window shows what was sent, held, and "Tekrar
+    // dene" sends the stored body under its id (the header template's form rebuilt from it), so
+    // the stand-in answers the first write: one record.
+    void yenidenGiristeAcik_data() {
+        QTest::addColumn<QString>("form");
+        for (const char *f : kFormlar)
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void yenidenGiristeAcik() {
+        QFETCH(QString, form);
+        Ortam o;
+        QVERIFY(o.kur(form));
+        const QString ad = QStringLiteral("Yeniden giriş %1").arg(form);
+        auto bitti = std::make_shared<bool>(false);
+        auto [p, g] = o.ac(bitti);
+        QVERIFY(p && g);
+        o.form.doldur(g, ad);
+        o.ariza(QStringLiteral("yaz_ve_bozuk_govde"));
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(g->bant()->isVisible() && !g->mesgul());
+        p->bitir(QVariant());
+        QTRY_VERIFY(*bitti);
+        QVERIFY(o.hazir());
+        QVERIFY(o.yenidenGir());
+
+        auto ikinci = std::make_shared<bool>(false);
+        std::tie(p, g) = o.ac(ikinci);
+        QVERIFY(p && g);
+        QCOMPARE(o.form.ad(g), ad);
+        QTRY_VERIFY(g->bant()->isVisible());
+        QVERIFY(p->durum().belirsiz());
+        g->bant()->dugme(QStringLiteral("tekrarDene"))->click();
+        QTRY_VERIFY(*ikinci);
+        QCOMPARE(o.say(ad), 1);
+        QVERIFY(o.olaylar.filter(QStringLiteral("|")).isEmpty());
     }
 
     // Closed while open, the window opens again with what it sent, held under the band; the
