@@ -2,8 +2,11 @@
 
 #include "app/ekranlar/cari/cari_detay_ekrani.h"
 #include "app/ekranlar/cari/cari_form_ekrani.h"
+#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_siniflandirma_ekleme.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
@@ -94,11 +97,34 @@ CariSiniflandirmaKaynagi::Durum siniflandirmaDurumu(const SaglayiciDurumu<Sinifl
     return s;
 }
 
+// A new name from another module goes on the same creating flow as the account module's own, under
+// the request id the caller keeps for it: an open one is read back before another name goes, and
+// an open outcome is thrown as the flow's uncertain failure.
 QCoro::Task<CariSiniflandirma> siniflandirmaEkle(Kapsayici *k, int tip, QString baslik, QString kimlik) {
-    QCoro::Task<SiniflandirmaSatiri> gorev =
-        cariIstemciProvider(*k).siniflandirmaEkle(tip, std::move(baslik), std::move(kimlik));
-    const SiniflandirmaSatiri s = co_await std::move(gorev);
-    co_return siniflandirma(s);
+    CariSiniflandirmaEklemeleri &eklemeler = cariSiniflandirmaEklemeleri(*k);
+    QPointer<CariSiniflandirmaAkisi> akis(&eklemeler.akis(tip));
+    const Json govde = CariSiniflandirmaEklemeleri::govde(tip, baslik);
+    if (akis->asama() == YazmaAsamasi::belirsiz && akis->govde() && *akis->govde() != govde) {
+        // Another name while one is open: the caller shows no band, so the open one is settled
+        // here; found absent, the new name may go under its own id.
+        const YazmaSorgusu s = co_await akis->durumuSor();
+        if (!akis)
+            throw CariHata::beklenmeyen();
+        if (s == YazmaSorgusu::yok)
+            akis->yoklukGosterildi();
+    }
+    akis->sifirla();
+    std::function<QCoro::Task<SiniflandirmaSatiri>(QString)> gonderim = eklemeler.gonderim(govde);
+    QCoro::Task<std::optional<SiniflandirmaSatiri>> gorev =
+        kimlik.isEmpty() ? akis->yaz(govde, std::move(gonderim))
+                         : akis->yazKimlikle(govde, std::move(kimlik), std::move(gonderim));
+    const std::optional<SiniflandirmaSatiri> s = co_await std::move(gorev);
+    if (s)
+        co_return siniflandirma(*s);
+    if (akis && akis->hata())
+        throw *akis->hata();
+    throw CariHata(yazmaBelirsizMetni(CariHata::kurallar()), std::nullopt, ApiErrorKind::unknown,
+                   Json::object(), true);
 }
 
 QCoro::Task<CariSiniflandirma> siniflandirmaAdlandir(Kapsayici *k, qint64 id, int tip, QString baslik) {

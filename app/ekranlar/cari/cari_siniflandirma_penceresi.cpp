@@ -4,9 +4,14 @@
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
+#include "app/ekranlar/cari/cari_siniflandirma_ekleme.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
@@ -90,7 +95,7 @@ CariSiniflandirmaPenceresi::CariSiniflandirmaPenceresi(Kapsayici &oturum, int ti
         DpxGirdiAyari a;
         a.ipucu = QStringLiteral("Örn: Toptan, VIP, A Grubu…");
         a.enter = [ben] {
-            if (ben && !ben->ekleniyor_)
+            if (ben && !ben->ekleniyor())
                 ben->ekle();
         };
         ekleAlani_ = new DpxGirdi(a, this);
@@ -101,6 +106,10 @@ CariSiniflandirmaPenceresi::CariSiniflandirmaPenceresi(Kapsayici &oturum, int ti
         ekleDugmesi->setObjectName(QStringLiteral("cari-siniflandirma-ekle"));
         ekleSatiri->addWidget(ekleDugmesi);
         ust_->addLayout(ekleSatiri);
+        bantYeri_ = new QVBoxLayout;
+        bantYeri_->setContentsMargins(0, 0, 0, 0);
+        ust_->addLayout(bantYeri_);
+        bantKur();
     }
 
     hataYazisi_ = cariFormYazisi(QString(), Tema::Palet::kirmizi600, 12, this);
@@ -132,12 +141,84 @@ QList<SiniflandirmaSatiri> CariSiniflandirmaPenceresi::satirlar() const {
 }
 
 void CariSiniflandirmaPenceresi::tipAyarla(int tip) {
-    tip_ = tip == 2 ? 2 : 1;
+    const int yeni = tip == 2 ? 2 : 1;
+    const bool degisti = yeni != tip_;
+    tip_ = yeni;
     adlandirilan_ = 0;
     adTaslagi_.clear();
     hata_.clear();
     if (auto *secim = findChild<DpxMiniSecim<int> *>(QStringLiteral("cari-siniflandirma-tip")))
         secim->setDeger(tip_);
+    if (degisti && bantYeri_) {
+        // The other classification's name is not this one's: an open one comes back with it.
+        if (bagi_ && bagi_->belirsiz() && ekleAlani_)
+            ekleAlani_->setMetin(QString());
+        bantKur();
+    }
+    ciz();
+}
+
+bool CariSiniflandirmaPenceresi::ekleniyor() const {
+    return ekleniyor_ || (bagi_ && bagi_->mesgul());
+}
+
+BelirsizBant *CariSiniflandirmaPenceresi::bant() const {
+    return bagi_ ? bagi_->bant() : nullptr;
+}
+
+void CariSiniflandirmaPenceresi::bantKur() {
+    if (bagi_) {
+        bagi_->bant()->hide();
+        bagi_->bant()->deleteLater();
+        bagi_->deleteLater();
+    }
+    CariSiniflandirmaAkisi &akis = cariSiniflandirmaEklemeleri(oturum_).akis(tip_);
+    QPointer<CariSiniflandirmaPenceresi> ben = this;
+    BelirsizBantBagi<SiniflandirmaSatiri, CariHata>::Ayar ayar;
+    ayar.uygula = [ben](const std::optional<SiniflandirmaSatiri> &sonuc,
+                        const std::optional<CariHata> &hata) {
+        if (ben)
+            ben->eklemeUygula(sonuc, hata);
+    };
+    // Counted stored: the field empties and the lists read again.
+    ayar.kaydedildi = [ben] {
+        if (!ben)
+            return;
+        if (ben->ekleAlani_)
+            ben->ekleAlani_->setMetin(QString());
+        ben->tazele();
+        ben->ciz();
+    };
+    bagi_ = new BelirsizBantBagi<SiniflandirmaSatiri, CariHata>(akis, std::move(ayar), this);
+    bantYeri_->addWidget(bagi_->bant());
+    QPointer<BelirsizBantBagi<SiniflandirmaSatiri, CariHata>> bagi = bagi_;
+    connect(&akis, &YazmaAkisiTemeli::degisti, bagi_, [ben, bagi] {
+        if (ben && bagi) {
+            bagi->ciz();
+            ben->ciz();
+        }
+    });
+    bagi_->ciz();
+    if (akis.asama() == YazmaAsamasi::belirsiz && akis.govde() && ekleAlani_)
+        ekleAlani_->setMetin(QString::fromStdString(akis.govde()->value("baslik", std::string())));
+}
+
+void CariSiniflandirmaPenceresi::eklemeUygula(const std::optional<SiniflandirmaSatiri> &sonuc,
+                                              const std::optional<CariHata> &hata) {
+    CariSiniflandirmaAkisi &akis = cariSiniflandirmaEklemeleri(oturum_).akis(tip_);
+    if (sonuc) {
+        if (ekleAlani_)
+            ekleAlani_->setMetin(QString());
+        tazele();
+        dpxBildirim(this, QStringLiteral("Sınıflandırma eklendi"), {.alt = sonuc->baslik});
+    } else if (akis.asama() == YazmaAsamasi::belirsiz) {
+        if (bagi_)
+            bagi_->metniYenile();
+    } else if (hata) {
+        // Refused: nothing was made; the next add is a create of its own.
+        hata_ = hata->message();
+        akis.sifirla();
+    }
     ciz();
 }
 
@@ -149,7 +230,9 @@ void CariSiniflandirmaPenceresi::adlandirmayaBasla(const SiniflandirmaSatiri &sa
 }
 
 bool CariSiniflandirmaPenceresi::kirli() const {
-    if (ekleAlani_ && !ekleAlani_->metin().trimmed().isEmpty())
+    // The name of an open create is the flow's to keep, not input that closing drops.
+    if (ekleAlani_ && !ekleAlani_->metin().trimmed().isEmpty() &&
+        !(bagi_ && bagi_->belirsiz() && !ekleAlani_->isEnabled()))
         return true;
     for (const SiniflandirmaSatiri &s : satirlar())
         if (adlandirilan_ && s.id == adlandirilan_)
@@ -158,7 +241,7 @@ bool CariSiniflandirmaPenceresi::kirli() const {
 }
 
 void CariSiniflandirmaPenceresi::kaydetIste() {
-    if (ekleniyor_ || suren_)
+    if (ekleniyor() || suren_)
         return;
     if (adlandirilan_) {
         for (const SiniflandirmaSatiri &s : satirlar())
@@ -177,14 +260,20 @@ void CariSiniflandirmaPenceresi::adlandirmadanCik() {
 }
 
 void CariSiniflandirmaPenceresi::ciz() {
+    // While a name's outcome is open the field holds the name sent (found absent, it takes edits
+    // again).
+    if (ekleAlani_ && bagi_) {
+        CariSiniflandirmaAkisi &akis = cariSiniflandirmaEklemeleri(oturum_).akis(tip_);
+        ekleAlani_->setEnabled(!(bagi_->belirsiz() && !akis.yoklukGoruldu()));
+    }
     if (auto *d = findChild<DpxDugme *>(QStringLiteral("cari-siniflandirma-ekle"))) {
-        d->setEtiket(ekleniyor_ ? QStringLiteral("Ekleniyor") : QStringLiteral("Ekle"));
+        d->setEtiket(ekleniyor() ? QStringLiteral("Ekleniyor") : QStringLiteral("Ekle"));
         QPointer<CariSiniflandirmaPenceresi> ben = this;
-        if (ekleniyor_)
+        if (ekleniyor())
             d->setEylem({});
         else
             d->setEylem([ben] {
-                if (ben && !ben->ekleniyor_)
+                if (ben && !ben->ekleniyor())
                     ben->ekle();
             });
     }
@@ -333,24 +422,32 @@ QCoro::Task<> CariSiniflandirmaPenceresi::ekle() {
         ciz();
         co_return;
     }
+    if (!bagi_ || bagi_->mesgul())
+        co_return;
+    CariSiniflandirmaEklemeleri &eklemeler = cariSiniflandirmaEklemeleri(oturum_);
+    CariSiniflandirmaAkisi &akis = eklemeler.akis(tip_);
+    // A settled name before is another thing: this one is a create of its own (an open one is
+    // kept, and the same name goes again under its id).
+    akis.sifirla();
     ekleniyor_ = true;
     hata_.clear();
     ciz();
-    const int tip = tip_;
-    CariPencereYazimlari yazim(oturum_);
-    const CariYazim<SiniflandirmaSatiri> y = co_await yazim.siniflandirmaEkle(tip, ad);
+    const Json govde = CariSiniflandirmaEklemeleri::govde(tip_, ad);
+    auto gonderim = eklemeler.gonderim(govde);
+    BelirsizBantBagi<SiniflandirmaSatiri, CariHata>::Gorev gorev = akis.yaz(govde, std::move(gonderim));
+    QPointer<BelirsizBantBagi<SiniflandirmaSatiri, CariHata>> bagi = bagi_;
+    const auto s = co_await bagi->calistir(std::move(gorev));
     if (!ben)
         co_return;
-    if (!y.hata) {
-        if (ekleAlani_)
-            ekleAlani_->setMetin(QString());
-        tazele();
-        dpxBildirim(this, QStringLiteral("Sınıflandırma eklendi"), {.alt = ad});
-    } else {
-        hata_ = cariHataMetni(y.hata);
-    }
     ekleniyor_ = false;
-    ciz();
+    if (!s.durumHatasi.isEmpty() && !s.sonuc) {
+        // Nothing went: the open name could not be settled, or was found absent just now.
+        if (bagi_)
+            bagi_->metinAyarla(s.durumHatasi);
+        ciz();
+        co_return;
+    }
+    eklemeUygula(s.sonuc, s.hata);
 }
 
 QCoro::Task<> CariSiniflandirmaPenceresi::adlandir(SiniflandirmaSatiri satir) {

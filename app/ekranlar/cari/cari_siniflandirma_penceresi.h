@@ -7,6 +7,8 @@
 #include <qcoro/qcorotask.h>
 
 #include <QPointer>
+
+#include <optional>
 #include <QString>
 #include <QWidget>
 
@@ -15,7 +17,10 @@ class QLabel;
 
 namespace tarvix {
 
+class BelirsizBant;
+class CariHata;
 class Kapsayici;
+template <class T, class E> class BelirsizBantBagi;
 
 // Opens the classification window over baglam's window for classification tip (1 or 2; any
 // other number shows 1). Completes with true only when the window was closed with its close icon
@@ -25,7 +30,10 @@ class Kapsayici;
 QCoro::Task<bool> siniflandirmaYonetimi(QWidget *baglam, Kapsayici &oturum, int tip);
 
 // The window: one classification's names, with adding, renaming in place and deleting for a
-// user with the edit right. Each change reloads the cached classifications and form options.
+// user with the edit right. Each change reloads the cached classifications and form options. A
+// new name is a create on the shared uncertain-write flow (cari_siniflandirma_ekleme.h): while
+// its outcome is open the band of the shown classification stands under the add field, which
+// holds the name sent; "Ekle" (Ctrl+S) then sends it again under the same id.
 class CariSiniflandirmaPenceresi : public QWidget {
     Q_OBJECT
 public:
@@ -34,11 +42,14 @@ public:
     int tip() const { return tip_; }
     bool degisti() const { return degisti_; }
     QString hata() const { return hata_; }
-    bool ekleniyor() const { return ekleniyor_; }
+    // A new name is being sent: by "Ekle", or by the band's steps.
+    bool ekleniyor() const;
     qint64 adlandirilan() const { return adlandirilan_; }
     qint64 suren() const { return suren_; }
     DpxGirdi *ekleAlani() const { return ekleAlani_; }
     DpxGirdi *adAlani() const { return adAlani_; }
+    // The band of the shown classification's open create; none without the edit right.
+    BelirsizBant *bant() const;
 
     void tipAyarla(int tip);
     void adlandirmayaBasla(const SiniflandirmaSatiri &satir);
@@ -64,6 +75,12 @@ private:
     void tazele();
     bool duzenleyebilir() const;
     QWidget *satirCiz(const SiniflandirmaSatiri &satir, bool yetki);
+    // The band over the shown classification's flow, made again when the classification changes;
+    // an open create shows its name in the add field.
+    void bantKur();
+    // A settled step of the create: stored clears the field, reloads and says so; open keeps the
+    // band; refused shows why, and the next add is a new create.
+    void eklemeUygula(const std::optional<SiniflandirmaSatiri> &sonuc, const std::optional<CariHata> &hata);
 
     Kapsayici &oturum_;
     int tip_;
@@ -79,6 +96,8 @@ private:
     QLabel *hataYazisi_;
     DpxGirdi *ekleAlani_ = nullptr;
     QPointer<DpxGirdi> adAlani_;
+    QPointer<BelirsizBantBagi<SiniflandirmaSatiri, CariHata>> bagi_;
+    QVBoxLayout *bantYeri_ = nullptr;
 };
 
 } // namespace tarvix

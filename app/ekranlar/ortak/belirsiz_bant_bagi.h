@@ -175,11 +175,13 @@ public:
         }
     }
 
-    // "Kaydedildi say": only while the write is open (the flow's rule).
+    // "Kaydedildi say": only while the write is open (the flow's rule). A band hosted outside an
+    // editor window has its host's kaydedildi do the ending.
     QCoro::Task<> kaydedildiSay() {
         const QPointer<BelirsizBantBagi> ben(this);
+        const bool pencereli = !pencere_.isNull();
         co_await akis_->kaydedildiSay();
-        if (!ben || !pencere_)
+        if (!ben || (pencereli && !pencere_))
             co_return;
         if (ayar_.kaydedildi)
             ayar_.kaydedildi();
@@ -187,12 +189,14 @@ public:
             pencere_->bitir(true);
     }
 
-    // "Tekrar dene": the same body under the same id, the window busy meanwhile.
+    // "Tekrar dene": the same body under the same id, the window busy meanwhile (a band outside
+    // an editor window waits while a step of the flow runs).
     QCoro::Task<> tekrarDene() {
-        if (!pencere_ || pencere_->mesgul())
+        if (pencere_ ? pencere_->mesgul() : mesgul())
             co_return;
         const QPointer<BelirsizBantBagi> ben(this);
-        pencere_->mesgulAyarla(true);
+        if (pencere_)
+            pencere_->mesgulAyarla(true);
         Gorev gorev = akis_->tekrarDene();
         const Sonuc s = co_await calistir(std::move(gorev), false);
         if (!ben)

@@ -1,6 +1,8 @@
 #include "demo_sunucu/moduller/cari/cari_siniflandirma.h"
 
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_tekrar.h"
+#include "demo_sunucu/moduller/cari/cari_yazma.h"
 
 #include <algorithm>
 
@@ -84,13 +86,20 @@ DemoYanit alanHatasi(const QString &mesaj) {
 
 void siniflandirmaYazmalariniKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla) {
     using Isleyici = std::function<DemoYanit(DemoVeri &, const DemoIstek &)>;
+    // A write with "X-Istek-Kimligi" is carried out once per id, as the account writes are: the
+    // same body again answers the first result, another body under a used id is refused.
     const auto yol = [&sunucu, hazirla](const char *kalip, Isleyici isleyici) {
-        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip),
-                   [hazirla, isleyici](const DemoIstek &istek) {
-                       if (!duzenleyebilir(istek))
-                           return zarfHata(403, kYetkiYok);
-                       return isleyici(hazirla(), istek);
-                   });
+        const QString tur = QString::fromLatin1(kalip);
+        sunucu.yol(QStringLiteral("POST"), tur, [hazirla, isleyici, tur](const DemoIstek &istek) {
+            if (!duzenleyebilir(istek))
+                return zarfHata(403, kYetkiYok);
+            DemoVeri &veri = hazirla();
+            const QString id = QString::fromUtf8(istek.baslik("X-Istek-Kimligi")).trimmed();
+            if (id.isEmpty())
+                return isleyici(veri, istek);
+            return tekrarsizYaz(veri, cariTekrarKurali(), tur, id, istek, QString(),
+                                [&] { return isleyici(veri, istek); });
+        });
     };
 
     yol("/cari-siniflandirma", [](DemoVeri &veri, const DemoIstek &i) {

@@ -1,5 +1,14 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
+#include "app/ekranlar/cari/cari_siniflandirma_ekleme.h"
 #include "app/ekranlar/cari/cari_siniflandirma_penceresi.h"
+#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/cari_siniflandirma_kaynagi.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "tests/destek/yakalanan_hata.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -9,10 +18,15 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUuid>
 #include <QtTest>
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tarvix {
+ModulKaydi cariKaydi();
+}
 
 namespace tst_cari_siniflandirma {
 
@@ -30,6 +44,26 @@ struct Ortam : DemoOturumu {
         return QTest::qWaitForWindowExposed(&ekran);
     }
     Json &siniflandirma() { return sunucu.veri().belge(QStringLiteral("cari/siniflandirma")); }
+    // How many names of the classification read so.
+    int adSayisi(int tip, const QString &ad) {
+        int n = 0;
+        for (const Json &s : siniflandirma()[tip == 2 ? "tip2" : "tip1"])
+            n += QString::fromStdString(s.value("baslik", std::string())) == ad ? 1 : 0;
+        return n;
+    }
+    // The stand-in's fault for the next classification write only.
+    void ariza(const QString &tur) {
+        Json ayar{{"sifirla", true}, {"yol_oneki", "/cari-siniflandirma"}, {"kalan", 1}};
+        if (tur == u"yaz_ve_hata")
+            ayar["yaz_ve_hata"] = 500;
+        else if (tur == u"hata_durumu")
+            ayar["hata_durumu"] = 503;
+        else
+            ayar[tur.toStdString()] = true;
+        QString hata;
+        if (!sunucu.anahtarlar().guncelle(ayar, &hata))
+            qWarning("%s", qPrintable(hata));
+    }
     bool listedeVar(int tip, qint64 id) {
         for (const Json &s : siniflandirma()[tip == 2 ? "tip2" : "tip1"])
             if (s.value("id", 0) == id)
@@ -273,6 +307,149 @@ private Q_SLOTS:
         satirDugmesi(p, 4, "adlandir")->click();
         p->tipAyarla(2);
         QCOMPARE(p->adlandirilan(), qint64(0));
+    }
+
+    // A new name whose answer is lost, a 5xx after the write or an unreadable 200: the band shows
+    // under the add field, which holds the name; each way on leaves one name: the read-back finds
+    // it, the resend ("Ekle" again or "Tekrar dene") goes under the same id and gets the first
+    // answer. A 503 that wrote nothing is found absent, and its resend adds the name once.
+    void belirsizEkleme_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("düşen yanıt, sorgula") << "yaz_ve_dusur"
+                                              << "durumuSorgula";
+        QTest::newRow("5xx, tekrar dene") << "yaz_ve_hata"
+                                          << "tekrarDene";
+        QTest::newRow("okunamayan 200, ekle") << "yaz_ve_bozuk_govde"
+                                              << "ekle";
+        QTest::newRow("yazmayan 503, tekrar dene") << "hata_durumu"
+                                                   << "tekrarDene";
+    }
+    void belirsizEkleme() {
+        QFETCH(QString, ariza);
+        QFETCH(QString, yol);
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariSiniflandirmaPenceresi *p = ac(o, bitis, 2);
+        QVERIFY(p && p->bant());
+        QVERIFY(!p->bant()->isVisible());
+        const QString ad = QStringLiteral("Belirsiz Grup");
+        p->ekleAlani()->setMetin(ad);
+        o.ariza(ariza);
+        p->kaydetIste();
+        QTRY_VERIFY(p->bant()->isVisible() && !p->bant()->mesgul() && !p->ekleniyor());
+        const int yazildi = ariza == u"hata_durumu" ? 0 : 1;
+        QCOMPARE(o.adSayisi(2, ad), yazildi);
+        // Held: the field keeps the name sent.
+        QVERIFY(!p->ekleAlani()->isEnabled());
+        QCOMPARE(p->ekleAlani()->metin(), ad);
+        QCOMPARE(p->hata(), QString());
+        if (!yazildi) {
+            p->bant()->dugme(QStringLiteral("durumuSorgula"))->click();
+            QTRY_VERIFY(!p->bant()->mesgul());
+            QVERIFY(p->bant()->isVisible());
+            QCOMPARE(o.adSayisi(2, ad), 0);
+        }
+        if (yol == u"ekle")
+            p->kaydetIste();
+        else
+            p->bant()->dugme(yol)->click();
+        QTRY_VERIFY(!p->bant()->isVisible() && !p->ekleniyor());
+        QCOMPARE(p->hata(), QString());
+        QCOMPARE(o.adSayisi(2, ad), 1);
+        QCOMPARE(p->ekleAlani()->metin(), QString());
+        QVERIFY(p->ekleAlani()->isEnabled());
+        QCOMPARE(p->hata(), QString());
+        QVERIFY(p->degisti());
+
+        // Settled, the next name is a create of its own.
+        p->ekleAlani()->setMetin(QStringLiteral("Sonraki Grup"));
+        p->kaydetIste();
+        QTRY_COMPARE(o.adSayisi(2, QStringLiteral("Sonraki Grup")), 1);
+        QTRY_VERIFY(!p->ekleniyor());
+        QCOMPARE(p->hata(), QString());
+    }
+
+    // Closed while open and met again after a restart (signed out and in: the pending file), the
+    // window shows the name held under the band, on its own classification only; the read-back
+    // finds it.
+    void acikEklemeSonrakiPencerede() {
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariSiniflandirmaPenceresi *p = ac(o, bitis, 1);
+        QVERIFY(p);
+        const QString ad = QStringLiteral("Kapanan Grup");
+        p->ekleAlani()->setMetin(ad);
+        o.ariza(QStringLiteral("yaz_ve_dusur"));
+        p->kaydetIste();
+        QTRY_VERIFY(p->bant()->isVisible() && !p->ekleniyor());
+        // The held name is no typed input: closing asks nothing.
+        QVERIFY(!p->kirli());
+        QTest::keyClick(p, Qt::Key_Escape);
+        QTRY_VERIFY(bitis->deger.has_value());
+        QTRY_VERIFY(!o.ekran.findChild<CariSiniflandirmaPenceresi *>());
+        QVERIFY(o.girisYap(1));
+
+        p = ac(o, bitis, 1);
+        QVERIFY(p && p->bant());
+        QTRY_VERIFY(p->bant()->isVisible());
+        QCOMPARE(p->ekleAlani()->metin(), ad);
+        p->tipAyarla(2);
+        QVERIFY(!p->bant()->isVisible());
+        QCOMPARE(p->ekleAlani()->metin(), QString());
+        p->tipAyarla(1);
+        QTRY_VERIFY(p->bant()->isVisible());
+        QCOMPARE(p->ekleAlani()->metin(), ad);
+        p->bant()->dugme(QStringLiteral("durumuSorgula"))->click();
+        QTRY_VERIFY(!p->bant()->isVisible());
+        QCOMPARE(o.adSayisi(1, ad), 1);
+        QVERIFY(!cariSiniflandirmaEklemeleri(*o.oturum).akis(1).govde().has_value() ||
+                cariSiniflandirmaEklemeleri(*o.oturum).akis(1).asama() != YazmaAsamasi::belirsiz);
+    }
+
+    // The lookup another module adds through is on the same flow, under the id its caller keeps:
+    // a lost reply is thrown as open and the account window shows it held; the same name again
+    // is the first answer; another name while one is open reads the open one back first, so
+    // neither is made twice.
+    void kaynaktanEkleme() {
+        Ortam o;
+        QVERIFY(o.kur());
+        cariKaydi().oturumHizmetleri(*o.oturum);
+        const CariSiniflandirmaKaynagi &k = cariSiniflandirmaKaynagi(*o.oturum);
+        QVERIFY(k.var());
+        const QString ad = QStringLiteral("Kaynak Grubu");
+        const auto kimlik = [] {
+            return QUuid::createUuid().toString(QUuid::WithoutBraces);
+        };
+        const QString k1 = kimlik();
+        o.ariza(QStringLiteral("yaz_ve_dusur"));
+        YakalananHata h = bekle(hatasi(k.ekle(1, ad, k1)));
+        QVERIFY(modulBelirsiz(h.ptr));
+        QCOMPARE(o.adSayisi(1, ad), 1);
+        QCOMPARE(cariSiniflandirmaEklemeleri(*o.oturum).akis(1).asama(), YazmaAsamasi::belirsiz);
+        std::shared_ptr<Bitis> bitis;
+        CariSiniflandirmaPenceresi *p = ac(o, bitis, 1);
+        QVERIFY(p && p->bant());
+        QTRY_VERIFY(p->bant()->isVisible());
+        QCOMPARE(p->ekleAlani()->metin(), ad);
+        QTest::keyClick(p, Qt::Key_Escape);
+        QTRY_VERIFY(bitis->deger.has_value());
+
+        const CariSiniflandirma ilk = bekle(k.ekle(1, ad, k1));
+        QCOMPARE(ilk.baslik, ad);
+        QCOMPARE(o.adSayisi(1, ad), 1);
+
+        const QString ikinci = QStringLiteral("İkinci Grup"), ucuncu = QStringLiteral("Üçüncü Grup");
+        o.ariza(QStringLiteral("yaz_ve_hata"));
+        h = bekle(hatasi(k.ekle(1, ikinci, kimlik())));
+        QVERIFY(modulBelirsiz(h.ptr));
+        const CariSiniflandirma son = bekle(k.ekle(1, ucuncu, kimlik()));
+        QCOMPARE(son.baslik, ucuncu);
+        QCOMPARE(o.adSayisi(1, ikinci), 1);
+        QCOMPARE(o.adSayisi(1, ucuncu), 1);
+        QVERIFY(cariSiniflandirmaEklemeleri(*o.oturum).akis(1).asama() != YazmaAsamasi::belirsiz);
     }
 
     // A user who may only view sees the list without the add field and row buttons.

@@ -134,6 +134,9 @@ private Q_SLOTS:
         QTest::newRow("boşluklu") << " 7 " << qint64(7);
         QTest::newRow("eksi") << "-3" << qint64(-3);
         QTest::newRow("ondalık") << "2,5" << qint64(-1000);
+        QTest::newRow("sıfır ondalık") << "2,0" << qint64(2);
+        QTest::newRow("binlik") << "1.000" << qint64(1000);
+        QTest::newRow("harf") << "3a" << qint64(-1000);
     }
     void sira() {
         QFETCH(QString, metin);
@@ -329,7 +332,7 @@ private Q_SLOTS:
                               QStringLiteral("Silinemedi|Kullanımda.")}));
 
         QWidget pencere;
-        auto *p = new TklUrunPenceresi(s, std::nullopt, {}, {}, bosKayit, &pencere);
+        auto *p = new TklUrunPenceresi(s, std::nullopt, {}, {}, bosKayit, {}, &pencere);
         pencere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pencere));
         p->girdi("fiyat")->alan()->setFocus();

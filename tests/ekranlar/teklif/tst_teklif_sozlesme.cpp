@@ -14,6 +14,7 @@
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_madde_listesi.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_form_cercevesi.h"
@@ -1287,17 +1288,20 @@ private Q_SLOTS:
         QVERIFY(!o.sunucu.istekler("POST", yol("/yeni")).constFirst().baslik("X-Istek-Kimligi").isEmpty());
     }
 
-    // A lost answer, then the second press: the same request id goes again, so the server can
-    // answer the first contract; a changed input is another write under a new id.
+    // A lost answer holds the window under the band, no box; the second press sends the same body
+    // under the same request id, so the server can answer the first contract. A changed input
+    // over an open create is read back first: found absent it is not sent until the user has seen
+    // that, then it goes under a new id.
     void yeniSozlesmeTekrari() {
         Ortam o;
+        o.sunucu.jsonYanitla("GET", yol("/liste"), 200, zarf({{"sozlesmeler", Json::array()}}));
         o.sunucu.yanitla(
             "POST", yol("/yeni"),
             QList<Yanit>{Yanit::dusur(), Yanit::json(200, zarf({{"belge_id", 77}, {"tekrar", true}}))});
         YeniSozlesmePenceresi p(o.k(), {}, QString());
         bekle(p.kaydet());
-        QCOMPARE(o.kayit.olaylar,
-                 QStringList{QStringLiteral("hata:İşlemin sonucu bilinmiyor|") + TeklifHata::kBelirsiz});
+        QVERIFY(o.kayit.olaylar.isEmpty());
+        QVERIFY(p.bant() && !p.bant()->isHidden());
         QVERIFY(p.belirsizOldu());
         QVERIFY(!p.sonuc());
         bekle(p.kaydet());
@@ -1311,6 +1315,9 @@ private Q_SLOTS:
         YeniSozlesmePenceresi q(o.k(), {}, QString());
         bekle(q.kaydet());
         q.konuGirdisi()->setMetin(QStringLiteral("Başka konu"));
+        bekle(q.kaydet());
+        QCOMPARE(o.sunucu.istekler("POST", yol("/yeni")).size(), 3);
+        QVERIFY(!q.sonuc());
         bekle(q.kaydet());
         const QList<AlinanIstek> j = o.sunucu.istekler("POST", yol("/yeni"));
         QCOMPARE(j.size(), 4);

@@ -597,8 +597,9 @@ private Q_SLOTS:
         QVERIFY(!eski.kirli());
     }
 
-    // A save: the lost answer, then the same input under the same id; the refused images listed
-    // before the window closes with the message; a changed input goes under a new id.
+    // A new template's save on its creating flow: the lost answer holds the window under the band
+    // (no box), then the same input goes under the same id; the refused images are listed before
+    // the window closes with the message; the next new window is a create under a new id.
     void baslikKaydi() {
         Ortam o;
         Json ret{{"id", 8}};
@@ -607,15 +608,14 @@ private Q_SLOTS:
         o.sunucu.yanitla("POST", yol("/baslik-sablon-kaydet"),
                          QList<Yanit>{Yanit::dusur(), Yanit::json(200, zarf(ret, "Şablon eklendi.")),
                                       Yanit::json(200, zarf(Json::object(), "Şablon eklendi."))});
-        auto belirsiz = std::make_shared<bool>(false);
-        TklBaslikSablonPenceresi p(o.k(), std::nullopt);
-        p.belirsizBayragiAyarla(belirsiz);
+        TklBaslikSablonPenceresi p(o.k(), std::nullopt, tklBaslikSablonuOlusturmasi(o.k()));
         p.adGirdisi()->setMetin(QStringLiteral("Yeni"));
         p.gorselKoy(1, {{QStringLiteral("sag.png"), png()}});
         bekle(p.kaydet());
-        QVERIFY(*belirsiz);
+        QVERIFY(p.belirsizOldu());
         QVERIFY(!p.sonuc());
-        QVERIFY(o.olaylar.filter(QStringLiteral("hata:İşlemin sonucu bilinmiyor")).size() == 1);
+        QVERIFY(p.bant() && !p.bant()->isHidden());
+        QVERIFY(o.olaylar.filter(QStringLiteral("hata:")).isEmpty());
         bekle(p.kaydet());
         QCOMPARE(p.sonuc()->toString(), QStringLiteral("Şablon eklendi."));
         QVERIFY(o.olaylar.contains(
@@ -628,7 +628,7 @@ private Q_SLOTS:
             (QStringList{"id", "baslik", "bant_rengi", "renk", "header_aciklama", "margin_top",
                          "margin_bottom", "margin_left", "margin_right", "varsayilan", "logo2=sag.png"}));
 
-        TklBaslikSablonPenceresi ikinci(o.k(), std::nullopt);
+        TklBaslikSablonPenceresi ikinci(o.k(), std::nullopt, tklBaslikSablonuOlusturmasi(o.k()));
         ikinci.adGirdisi()->setMetin(QStringLiteral("Başka"));
         bekle(ikinci.kaydet());
         QVERIFY(o.sunucu.sonIstek().baslik("X-Istek-Kimligi") != i.at(0).baslik("X-Istek-Kimligi"));

@@ -3,9 +3,11 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/ortak/dj_mutlak_url.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
 #include "app/ekranlar/teklif/ek/tkl_tanim.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_anahtar_defteri.h"
 #include "app/kit/dpx_alan.h"
@@ -43,6 +45,37 @@ QString m(const Json &j, const char *a) {
 
 const QString kKaydet = QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-kaydet");
 constexpr std::chrono::milliseconds kGonderimSuresi{180000};
+
+// The multipart save under kimlik; the accepted envelope.
+QCoro::Task<Json> baslikGonder(TeklifIstemci *istemci, HttpCokParca form, QString kimlik) {
+    const HttpYanit yanit =
+        co_await istemci->post(kKaydet, HttpGovde(std::move(form)), kGonderimSuresi, kimlik);
+    co_return istemci->zarf(kKaydet, QByteArrayLiteral("POST"), yanit, Json::object(), true);
+}
+
+const char *const kKenarAnahtarlari[] = {"margin_top", "margin_bottom", "margin_left", "margin_right"};
+
+// The template the body made: same name, colours, text and margins; the newest when several are.
+QCoro::Task<std::optional<Json>> baslikSablonuBul(TeklifIstemci *istemci, Json govde) {
+    const Json zarf = co_await istemci->getir(QStringLiteral("/teklif-ek/tanimlar/baslik-sablon-liste"));
+    std::optional<Json> bulunan;
+    qint64 enYeni = 0;
+    for (const Json &b : azL(azAlan(azAlan(zarf, "data"), "sablonlar"))) {
+        bool ayni = true;
+        for (const char *a : {"baslik", "bant_rengi", "renk", "header_aciklama"})
+            ayni = ayni && m(b, a).trimmed() == m(govde, a).trimmed();
+        for (const char *a : kKenarAnahtarlari)
+            ayni = ayni && azI(azAlan(b, a)) == azI(azAlan(govde, a));
+        const qint64 id = azI(azAlan(b, "id"));
+        if (ayni && (!bulunan || id > enYeni)) {
+            enYeni = id;
+            bulunan = Json{{"success", true},
+                           {"message", "Şablon eklendi."},
+                           {"data", {{"id", id}, {"reddedilen", Json::array()}}}};
+        }
+    }
+    co_return bulunan;
+}
 
 // A colour square; with an action a palette swatch (pointer cursor).
 class Ornek : public QWidget {
@@ -175,23 +208,66 @@ QColor TklRenkAlani::ornekRengi() const {
     return static_cast<Ornek *>(ornek_)->renk();
 }
 
+namespace tanim {
+
+Json baslikGovdesi(const BaslikFormu &f) {
+    Json g{
+        {"baslik", f.baslik.trimmed().toStdString()}, {"bant_rengi", f.bantRengi.trimmed().toStdString()},
+        {"renk", f.renk.trimmed().toStdString()},     {"header_aciklama", f.aciklama.trimmed().toStdString()},
+        {"varsayilan", f.varsayilan ? 1 : 0},         {"iz", formIzi(f).toHex().toStdString()}};
+    for (int i = 0; i < 4; ++i)
+        g[kKenarAnahtarlari[i]] = tamsayi(f.kenarlar[i]);
+    return g;
+}
+
+BaslikFormu govdedenBaslik(const Json &g) {
+    BaslikFormu f;
+    f.baslik = m(g, "baslik");
+    f.bantRengi = m(g, "bant_rengi");
+    f.renk = m(g, "renk");
+    f.aciklama = m(g, "header_aciklama");
+    for (int i = 0; i < 4; ++i)
+        f.kenarlar[i] = QString::number(azI(azAlan(g, kKenarAnahtarlari[i])));
+    f.varsayilan = azI(azAlan(g, "varsayilan")) == 1;
+    return f;
+}
+
+} // namespace tanim
+
+TanimOlusturma tklBaslikSablonuOlusturmasi(Kapsayici &oturum) {
+    TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
+    std::function<std::function<QCoro::Task<Json>(QString)>(const Json &)> uret = [istemci](const Json &g) {
+        const HttpCokParca form = tanim::cokParcaliForm(tanim::govdedenBaslik(g));
+        return std::function<QCoro::Task<Json>(QString)>(
+            [istemci, form](QString kimlik) { return baslikGonder(istemci, form, std::move(kimlik)); });
+    };
+    return tanimOlusturmasi(oturum, QStringLiteral("tanim:baslik:yeni"), kKaydet, &baslikSablonuBul,
+                            QStringLiteral("Şablon eklendi."), false, std::move(uret));
+}
+
 // ---- the window
 
-TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optional<Json> kayit, QWidget *ust)
-    : SzPencereGovdesi(szSorular(oturum), ust), oturum_(oturum), kayit_(std::move(kayit)) {
+TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optional<Json> kayit,
+                                                   TanimOlusturma olusturma, QWidget *ust)
+    : TanimOlusturmaGovdesi(szSorular(oturum), std::move(olusturma), ust), oturum_(oturum),
+      kayit_(std::move(kayit)) {
     setObjectName(QStringLiteral("sf-penceresi"));
-    const Json k = kayit_ ? *kayit_ : Json::object();
+    // A new template left open starts from what it sent (its pictures are not kept), held under
+    // the band until it is settled.
+    const std::optional<Json> acik = kayit_ ? std::nullopt : acikGovde();
+    const Json k = kayit_ ? *kayit_ : acik.value_or(Json::object());
+    const bool degerli = kayit_ || acik;
     auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = new DpxGirdi({.metin = m(k, "baslik"), .ipucu = QStringLiteral("Örn: Kurumsal Başlık")});
     ad_->setObjectName(QStringLiteral("sf-baslik"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Şablon Adı"), true, ad_));
 
     renkler_[0] = new TklRenkAlani(QStringLiteral("bant"),
-                                   kayit_ ? tanim::renkGecerli(m(k, "bant_rengi"), tanim::kBantVarsayilan)
-                                          : tanim::kBantVarsayilan);
+                                   degerli ? tanim::renkGecerli(m(k, "bant_rengi"), tanim::kBantVarsayilan)
+                                           : tanim::kBantVarsayilan);
     renkler_[1] = new TklRenkAlani(QStringLiteral("zemin"),
-                                   kayit_ ? tanim::renkGecerli(m(k, "renk"), tanim::kZeminVarsayilan)
-                                          : tanim::kZeminVarsayilan);
+                                   degerli ? tanim::renkGecerli(m(k, "renk"), tanim::kZeminVarsayilan)
+                                           : tanim::kZeminVarsayilan);
     dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Bant Rengi"), false, renkler_[0]),
                                  new DpxAlan(QStringLiteral("Zemin Rengi"), false, renkler_[1])));
 
@@ -250,7 +326,7 @@ TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optio
     static const char *const kAnahtarlar[] = {"margin_top", "margin_bottom", "margin_left", "margin_right"};
     static const int kYeni[] = {51, 20, 10, 10};
     for (int i = 0; i < 4; ++i) {
-        const qint64 deger = kayit_ ? azI(azAlan(k, kAnahtarlar[i])) : kYeni[i];
+        const qint64 deger = degerli ? azI(azAlan(k, kAnahtarlar[i])) : kYeni[i];
         kenarlar_[i] = new DpxGirdi({.metin = QString::number(deger), .sayisal = true});
         kenarlar_[i]->setObjectName(QStringLiteral("sf-margin-%1").arg(i));
         kenar->addWidget(new DpxAlan(QString::fromUtf8(kKenarlar[i]), false, kenarlar_[i]), 1);
@@ -262,10 +338,13 @@ TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optio
     uyari_ = tanim::uyariSatiri(QStringLiteral("sf-uyari"));
     dizi->addWidget(uyari_);
     ilkIz_ = tanim::formIzi(form());
+    // What was sent is input the window did not open with.
+    if (olusturmaKur(dizi))
+        ilkIz_.clear();
 }
 
 void TklBaslikSablonPenceresi::showEvent(QShowEvent *olay) {
-    SzPencereGovdesi::showEvent(olay);
+    TanimOlusturmaGovdesi::showEvent(olay);
     sonraOdakla(ad_);
 }
 
@@ -337,6 +416,30 @@ QCoro::Task<QVariant> TklBaslikSablonPenceresi::gonderIc(QPointer<TklBaslikSablo
     co_return QVariant(szSunucuMesaji(zarf));
 }
 
+QCoro::Task<Json> TklBaslikSablonPenceresi::olusturmaGonderIc(QPointer<TklBaslikSablonPenceresi> ben,
+                                                              TeklifIstemci *istemci, tanim::BaslikFormu form,
+                                                              QString kimlik) {
+    if (ben)
+        for (DpxGorselAlani *a : ben->alanlar_)
+            a->devreDisiAyarla(true);
+    Json zarf;
+    try {
+        zarf = co_await baslikGonder(istemci, tanim::cokParcaliForm(form), std::move(kimlik));
+    } catch (...) {
+        if (ben)
+            for (DpxGorselAlani *a : ben->alanlar_)
+                a->devreDisiAyarla(false);
+        throw;
+    }
+    const QStringList ret = tanim::reddedilenler(zarf);
+    if (ben && !ret.isEmpty()) {
+        const QString baslik = QStringLiteral("Bazı görseller yüklenmedi");
+        const QString detay = ret.join(u'\n');
+        co_await ben->uyar(baslik, detay);
+    }
+    co_return zarf;
+}
+
 QCoro::Task<> TklBaslikSablonPenceresi::kaydet() {
     if (mesgul())
         co_return;
@@ -353,13 +456,21 @@ QCoro::Task<> TklBaslikSablonPenceresi::kaydet() {
     }
     uyari_->clear();
     uyari_->hide();
+    QPointer<TklBaslikSablonPenceresi> ben = this;
+    TeklifIstemci *istemci = &teklifIstemciProvider(oturum_);
+    if (olusturuyor()) {
+        std::function<QCoro::Task<Json>(QString)> gonderim = [ben, istemci, f](QString kimlik) {
+            return olusturmaGonderIc(ben, istemci, f, std::move(kimlik));
+        };
+        auto is = olusturmaGonder(tanim::baslikGovdesi(f), std::move(gonderim));
+        co_await is;
+        co_return;
+    }
     const QByteArray iz = tanim::formIzi(f);
     if (kimlik_.isEmpty() || iz != kimlikIzi_) {
         kimlik_ = tklAnahtarUret();
         kimlikIzi_ = iz;
     }
-    QPointer<TklBaslikSablonPenceresi> ben = this;
-    TeklifIstemci *istemci = &teklifIstemciProvider(oturum_);
     const QString kimlik = kimlik_;
     std::function<QCoro::Task<QVariant>()> eylem = [ben, istemci, f, kimlik]() {
         return gonderIc(ben, istemci, f, kimlik);
@@ -373,9 +484,14 @@ QCoro::Task<std::optional<QString>> tklBaslikSablonPenceresiAc(QPointer<QWidget>
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = kayit ? QStringLiteral("Şablonu düzenle") : QStringLiteral("Yeni Şablon");
-    auto *govde = new TklBaslikSablonPenceresi(*oturum, std::move(kayit));
-    govde->belirsizBayragiAyarla(std::move(belirsiz));
+    TanimOlusturma olusturma = kayit ? TanimOlusturma{} : tklBaslikSablonuOlusturmasi(*oturum);
+    const QPointer<YazmaAkisi<Json, TeklifHata>> akis = olusturma.akis;
+    auto *govde = new TklBaslikSablonPenceresi(*oturum, std::move(kayit), std::move(olusturma));
+    govde->belirsizBayragiAyarla(belirsiz);
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 760);
+    // Closed while a new one's outcome is open: the list shows whether it was saved.
+    if (akis && akis->asama() == YazmaAsamasi::belirsiz && belirsiz)
+        *belirsiz = true;
     if (!sonuc)
         co_return std::nullopt;
     co_return sonuc->toString();

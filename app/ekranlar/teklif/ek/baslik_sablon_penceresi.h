@@ -3,11 +3,14 @@
 // The header-template window of the definitions screen (not the document-template window): name,
 // band and background colours with their palettes, the two logos and the watermark picked per
 // slot, the header text, the page margins and the default mark. It saves itself as a multipart
-// form with the 180 s send limit; a new template keeps its request id while the input is the one
-// whose answer was lost, so saving again makes it once. Also the stored logo, fetched without the
-// session's token, and the colour field.
+// form with the 180 s send limit. A new template is a create on the uncertain-write flow
+// (tanim_olusturma.h): while its outcome is open the window shows the band and holds the input,
+// the same input goes again under the same request id, and the template list is read back before
+// anything else goes; an edit keeps its request id while the input is the one whose answer was
+// lost. Also the stored logo, fetched without the session's token, and the colour field.
 
-#include "app/ekranlar/teklif/ek/sz_pencereler.h"
+#include "app/ekranlar/teklif/ek/sz_pencere_govdesi.h"
+#include "app/ekranlar/teklif/ek/tanim_olusturma.h"
 #include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
 
 #include <QLabel>
@@ -16,7 +19,9 @@ class QPlainTextEdit;
 
 namespace tarvix {
 
+class DpxGirdi;
 class DpxGorselAlani;
+class DpxOnayKutusu;
 class Kapsayici;
 class TeklifIstemci;
 
@@ -51,14 +56,29 @@ private:
     QWidget *ornek_;
 };
 
-class TklBaslikSablonPenceresi : public SzPencereGovdesi {
+// The session's flow of a new header template ("tanim:baslik:yeni"), read back from the template
+// list: the newest template whose name, colours, text and margins are the body's. A body taken up
+// from the pending file goes again without its pictures, which a restart does not keep.
+TanimOlusturma tklBaslikSablonuOlusturmasi(Kapsayici &oturum);
+
+namespace tanim {
+// What the flow holds of a new template's form: its text fields as the server stores them and
+// the fingerprint of the whole form, pictures included; and the form again from it, without
+// pictures.
+Json baslikGovdesi(const BaslikFormu &form);
+BaslikFormu govdedenBaslik(const Json &govde);
+} // namespace tanim
+
+class TklBaslikSablonPenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
-    TklBaslikSablonPenceresi(Kapsayici &oturum, std::optional<Json> kayit, QWidget *ust = nullptr);
+    // olusturma: a new template's flow; none for an edit.
+    TklBaslikSablonPenceresi(Kapsayici &oturum, std::optional<Json> kayit, TanimOlusturma olusturma = {},
+                             QWidget *ust = nullptr);
 
     tanim::BaslikFormu form() const;
     QString uyari() const;
-    bool belirsizOldu() const { return belirsizGoruldu(); }
+    bool belirsizOldu() const { return belirsizGoruldu() || TanimOlusturmaGovdesi::belirsizOldu(); }
     // Set when a save's outcome stays open (the opener then reads its list again).
     void belirsizBayragiAyarla(std::shared_ptr<bool> bayrak) { belirsizBayragi_ = std::move(bayrak); }
     // What the image area of a slot reports (the window's own checks; a toast for refusals).
@@ -77,6 +97,9 @@ protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
+    // A new template's send on its flow: the image areas off meanwhile, the refused images shown.
+    static QCoro::Task<Json> olusturmaGonderIc(QPointer<TklBaslikSablonPenceresi> ben, TeklifIstemci *istemci,
+                                               tanim::BaslikFormu form, QString kimlik);
     static QCoro::Task<QVariant> gonderIc(QPointer<TklBaslikSablonPenceresi> ben, TeklifIstemci *istemci,
                                           tanim::BaslikFormu form, QString kimlik);
 

@@ -1,11 +1,14 @@
 #include "app/ekranlar/teklif/ek/katalog_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/katalog_pencereleri.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/tkl_katalog_ek.h"
+#include "app/ekranlar/teklif/ek/tkl_olusturmalar.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -33,6 +36,14 @@ using namespace Tema::Palet;
 namespace {
 
 const QString kYol = QStringLiteral("/teklif-ek/katalog");
+
+// The window p over the flow; closed while its create's outcome is open, the catalogue reads again
+// to show whether it was saved.
+QCoro::Task<> olusturanPencere(QPointer<SzAkis> akis, SzAkis::Pencere p, TanimOlusturma olusturma) {
+    co_await akis->pencereAc(std::move(p));
+    if (akis && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
+        co_await akis->yukle();
+}
 
 // New rows or a new card settle their layout now, each level asking the next one up (the table,
 // the card, the page, the scroll area), so the answer paints one frame: left to the event loop,
@@ -386,12 +397,15 @@ QCoro::Task<> TeklifKatalogEkrani::urunPenceresi(std::optional<Json> satir) {
     const QList<Json> kategoriler = azL(azAlan(*akis_->veri(), "kategoriler"));
     const QList<Json> markalar = azL(azAlan(*akis_->veri(), "markalar"));
     const QString yol = kYol + QStringLiteral("/urun-kaydet");
-    SzAkis::Pencere p = [ben, s, satir, kategoriler, markalar, yol](SzAkis::Kayit kaydet) {
-        return tklUrunPenceresiAc(ben, s, satir, kategoriler, markalar,
-                                  [kaydet, yol](Json g) { return kaydiGonder(kaydet, yol, std::move(g)); });
+    // A new row writes on its creating flow itself: read back before a second send, the window
+    // held under the band while its outcome is open. An edit goes through the opener's save.
+    const TanimOlusturma olusturma = satir ? TanimOlusturma{} : katalogUrunOlusturmasi(oturum_);
+    SzAkis::Pencere p = [ben, s, satir, kategoriler, markalar, yol, olusturma](SzAkis::Kayit kaydet) {
+        return tklUrunPenceresiAc(
+            ben, s, satir, kategoriler, markalar,
+            [kaydet, yol](Json g) { return kaydiGonder(kaydet, yol, std::move(g)); }, olusturma);
     };
-    const QString niyet = satir ? QString() : QStringLiteral("katalog:urun:yeni");
-    co_await akis_->pencereAc(std::move(p), niyet);
+    co_await olusturanPencere(akis_, std::move(p), olusturma);
 }
 
 QCoro::Task<> TeklifKatalogEkrani::sinifPenceresi(bool kategori, std::optional<Json> satir) {
@@ -405,14 +419,13 @@ QCoro::Task<> TeklifKatalogEkrani::sinifPenceresi(bool kategori, std::optional<J
     const QString adEtiketi = kategori ? QStringLiteral("Kategori Adı") : QStringLiteral("Marka Adı");
     const QString yol =
         kYol + (kategori ? QStringLiteral("/kategori-kaydet") : QStringLiteral("/marka-kaydet"));
-    SzAkis::Pencere p = [ben, s, satir, isim, adEtiketi, kategoriler, yol](SzAkis::Kayit kaydet) {
-        return tklSinifPenceresiAc(ben, s, satir, isim, adEtiketi, kategoriler,
-                                   [kaydet, yol](Json g) { return kaydiGonder(kaydet, yol, std::move(g)); });
+    const TanimOlusturma olusturma = satir ? TanimOlusturma{} : katalogSinifOlusturmasi(oturum_, kategori);
+    SzAkis::Pencere p = [ben, s, satir, isim, adEtiketi, kategoriler, yol, olusturma](SzAkis::Kayit kaydet) {
+        return tklSinifPenceresiAc(
+            ben, s, satir, isim, adEtiketi, kategoriler,
+            [kaydet, yol](Json g) { return kaydiGonder(kaydet, yol, std::move(g)); }, olusturma);
     };
-    const QString niyet =
-        satir ? QString()
-              : (kategori ? QStringLiteral("katalog:kategori:yeni") : QStringLiteral("katalog:marka:yeni"));
-    co_await akis_->pencereAc(std::move(p), niyet);
+    co_await olusturanPencere(akis_, std::move(p), olusturma);
 }
 
 QCoro::Task<> TeklifKatalogEkrani::sil(QString yol, Json satir) {

@@ -75,10 +75,13 @@ template <class T> QList<DpxSecenek<T>> secenekListesi(const QList<std::pair<T, 
 // ---- the product
 
 TklUrunPenceresi::TklUrunPenceresi(SzSorular &sorular, std::optional<Json> satir, QList<Json> kategoriler,
-                                   QList<Json> markalar, Kaydet kaydet, QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), satir_(std::move(satir)), kaydet_(std::move(kaydet)) {
+                                   QList<Json> markalar, Kaydet kaydet, TanimOlusturma olusturma,
+                                   QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), satir_(std::move(satir)),
+      kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("uf-penceresi"));
-    const Json r = satir_ ? *satir_ : Json::object();
+    // A new product left open starts from what it sent, held under the band until it is settled.
+    const Json r = satir_ ? *satir_ : acikGovde().value_or(Json::object());
     const QList<katalog::Secenek> katS = katalog::secenekler(kategoriler, QStringLiteral("—"));
     const QList<katalog::Secenek> markaS = katalog::secenekler(markalar, QStringLiteral("—"));
     kategori_ = katalog::gecerliId(azI(azAlan(r, "kategori_id")), katS);
@@ -143,6 +146,9 @@ TklUrunPenceresi::TklUrunPenceresi(SzSorular &sorular, std::optional<Json> satir
     aciklama_->setMaximumHeight(aciklama_->minimumHeight() * 2);
     dizi->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
     ilk_ = govde();
+    // What was sent is input the window did not open with.
+    if (olusturmaKur(dizi))
+        ilk_ = std::nullopt;
 }
 
 DpxGirdi *TklUrunPenceresi::girdi(const char *anahtar) const {
@@ -150,7 +156,7 @@ DpxGirdi *TklUrunPenceresi::girdi(const char *anahtar) const {
 }
 
 void TklUrunPenceresi::showEvent(QShowEvent *olay) {
-    SzPencereGovdesi::showEvent(olay);
+    TanimOlusturmaGovdesi::showEvent(olay);
     sonraOdakla(girdi("baslik"));
 }
 
@@ -198,6 +204,11 @@ QCoro::Task<> TklUrunPenceresi::kaydet() {
                       QStringLiteral("Sıra tam sayı; fiyat, iskonto ve KDV sayı olmalıdır."));
         co_return;
     }
+    if (olusturuyor()) {
+        auto is = olusturmaGonder(*g);
+        co_await is;
+        co_return;
+    }
     auto is = govdeGonder(kaydet_, *g, QStringLiteral("Ürün kaydedilemedi"));
     co_await is;
 }
@@ -210,11 +221,13 @@ QString TklSinifPenceresi::baslik(const QString &isim, bool yeni) {
 
 TklSinifPenceresi::TklSinifPenceresi(SzSorular &sorular, std::optional<Json> satir, QString isim,
                                      QString adEtiketi, std::optional<QList<Json>> kategoriler, Kaydet kaydet,
-                                     QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), satir_(std::move(satir)), isim_(std::move(isim)),
-      kategori_(kategoriler.has_value()), kaydet_(std::move(kaydet)) {
+                                     TanimOlusturma olusturma, QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), satir_(std::move(satir)),
+      isim_(std::move(isim)), kategori_(kategoriler.has_value()), kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("sn-penceresi"));
-    const Json r = satir_ ? *satir_ : Json::object();
+    // A new one left open starts from what it sent, held under the band until it is settled.
+    const std::optional<Json> acik = satir_ ? std::nullopt : acikGovde();
+    const Json r = satir_ ? *satir_ : acik.value_or(Json::object());
     auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = new DpxGirdi({.metin = m(r, "baslik")});
     ad_->setObjectName(QStringLiteral("sn-ad"));
@@ -234,11 +247,15 @@ TklSinifPenceresi::TklSinifPenceresi(SzSorular &sorular, std::optional<Json> sat
     sira_ = new DpxGirdi({.metin = QString::number(azI(azAlan(r, "sira")))});
     sira_->setObjectName(QStringLiteral("sn-sira"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Sıra"), false, sira_));
+    olusturmaKur(dizi);
     ilk_ = govde();
+    // What was sent is input the window did not open with.
+    if (acik)
+        ilk_ = std::nullopt;
 }
 
 void TklSinifPenceresi::showEvent(QShowEvent *olay) {
-    SzPencereGovdesi::showEvent(olay);
+    TanimOlusturmaGovdesi::showEvent(olay);
     sonraOdakla(ad_);
 }
 
@@ -271,35 +288,39 @@ QCoro::Task<> TklSinifPenceresi::kaydet() {
         co_await uyar(QStringLiteral("Sıra tam sayı olmalıdır."));
         co_return;
     }
+    if (olusturuyor()) {
+        auto is = olusturmaGonder(*g);
+        co_await is;
+        co_return;
+    }
     auto is = govdeGonder(kaydet_, *g);
     co_await is;
 }
 
 QCoro::Task<std::optional<QString>> tklUrunPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                        std::optional<Json> satir, QList<Json> kategoriler,
-                                                       QList<Json> markalar,
-                                                       TklUrunPenceresi::Kaydet kaydet) {
+                                                       QList<Json> markalar, TklUrunPenceresi::Kaydet kaydet,
+                                                       TanimOlusturma olusturma) {
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = satir ? QStringLiteral("Ürünü düzenle") : QStringLiteral("Yeni Ürün");
     auto *govde = new TklUrunPenceresi(*sorular, std::move(satir), std::move(kategoriler),
-                                       std::move(markalar), std::move(kaydet));
+                                       std::move(markalar), std::move(kaydet), std::move(olusturma));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 720);
     if (!sonuc)
         co_return std::nullopt;
     co_return sonuc->toString();
 }
 
-QCoro::Task<std::optional<QString>> tklSinifPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
-                                                        std::optional<Json> satir, QString isim,
-                                                        QString adEtiketi,
-                                                        std::optional<QList<Json>> kategoriler,
-                                                        TklSinifPenceresi::Kaydet kaydet) {
+QCoro::Task<std::optional<QString>>
+tklSinifPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular, std::optional<Json> satir, QString isim,
+                    QString adEtiketi, std::optional<QList<Json>> kategoriler,
+                    TklSinifPenceresi::Kaydet kaydet, TanimOlusturma olusturma) {
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = TklSinifPenceresi::baslik(isim, !satir);
     auto *govde = new TklSinifPenceresi(*sorular, std::move(satir), std::move(isim), std::move(adEtiketi),
-                                        std::move(kategoriler), std::move(kaydet));
+                                        std::move(kategoriler), std::move(kaydet), std::move(olusturma));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 460);
     if (!sonuc)
         co_return std::nullopt;

@@ -4,21 +4,28 @@
 // currency, discount, VAT, description) and a brand or category (name, order and, for a category,
 // its parent among the categories that are not its own descendants). Each checks its fields,
 // hands its body to the opener's save and closes with the server's message, or stays open with
-// the failure over the input. A number field shows, once left, the number it will send.
+// the failure over the input. A number field shows, once left, the number it will send. A new row
+// is a create on the uncertain-write flow instead (tanim_olusturma.h): while its outcome is open
+// the window shows the band and holds the input.
 
-#include "app/ekranlar/teklif/ek/sz_pencereler.h"
+#include "app/ekranlar/teklif/ek/sz_pencere_govdesi.h"
+#include "app/ekranlar/teklif/ek/tanim_olusturma.h"
 #include "app/ekranlar/teklif/ek/tkl_katalog_ek.h"
 
 class QPlainTextEdit;
 
 namespace tarvix {
 
-class TklUrunPenceresi : public SzPencereGovdesi {
+class DpxGirdi;
+
+class TklUrunPenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     using Kaydet = std::function<QCoro::Task<QString>(Json govde)>;
+    // olusturma: a new product's flow (kaydet then goes unused); none saves through kaydet.
     TklUrunPenceresi(SzSorular &sorular, std::optional<Json> satir, QList<Json> kategoriler,
-                     QList<Json> markalar, Kaydet kaydet, QWidget *ust = nullptr);
+                     QList<Json> markalar, Kaydet kaydet, TanimOlusturma olusturma = {},
+                     QWidget *ust = nullptr);
 
     // The body a save sends; none when a number field cannot be read.
     std::optional<Json> govde() const;
@@ -46,13 +53,15 @@ private:
     std::optional<Json> ilk_;
 };
 
-class TklSinifPenceresi : public SzPencereGovdesi {
+class TklSinifPenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     using Kaydet = std::function<QCoro::Task<QString>(Json govde)>;
-    // kategoriler: the category window's parents; none for a brand.
+    // kategoriler: the category window's parents; none for a brand. olusturma: a new one's flow
+    // (kaydet then goes unused); none saves through kaydet.
     TklSinifPenceresi(SzSorular &sorular, std::optional<Json> satir, QString isim, QString adEtiketi,
-                      std::optional<QList<Json>> kategoriler, Kaydet kaydet, QWidget *ust = nullptr);
+                      std::optional<QList<Json>> kategoriler, Kaydet kaydet, TanimOlusturma olusturma = {},
+                      QWidget *ust = nullptr);
 
     static QString baslik(const QString &isim, bool yeni);
     std::optional<Json> govde() const;
@@ -81,11 +90,11 @@ private:
 
 QCoro::Task<std::optional<QString>> tklUrunPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                        std::optional<Json> satir, QList<Json> kategoriler,
-                                                       QList<Json> markalar, TklUrunPenceresi::Kaydet kaydet);
-QCoro::Task<std::optional<QString>> tklSinifPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
-                                                        std::optional<Json> satir, QString isim,
-                                                        QString adEtiketi,
-                                                        std::optional<QList<Json>> kategoriler,
-                                                        TklSinifPenceresi::Kaydet kaydet);
+                                                       QList<Json> markalar, TklUrunPenceresi::Kaydet kaydet,
+                                                       TanimOlusturma olusturma = {});
+QCoro::Task<std::optional<QString>>
+tklSinifPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular, std::optional<Json> satir, QString isim,
+                    QString adEtiketi, std::optional<QList<Json>> kategoriler,
+                    TklSinifPenceresi::Kaydet kaydet, TanimOlusturma olusturma = {});
 
 } // namespace tarvix

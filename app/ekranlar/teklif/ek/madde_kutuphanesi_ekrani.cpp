@@ -2,11 +2,14 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/sorgu_alanlari.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
+#include "app/ekranlar/teklif/ek/tkl_olusturmalar.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -364,13 +367,23 @@ QCoro::Task<> MaddeKutuphanesiEkrani::pencere(std::optional<Json> kayit) {
     SzSorular *s = &akis_->sorular();
     QPointer<QWidget> ben = this;
     const QStringList kategoriler = kategorileri(*akis_->veri());
-    SzAkis::Pencere p = [ben, s, kayit,
-                         kategoriler](SzAkis::Kayit kaydet) -> QCoro::Task<std::optional<QString>> {
-        return kutuphanePenceresiAc(ben, s, kayit, kategoriler, [kaydet](Json govde) {
-            return kaydet(QStringLiteral("/teklif-ek/sozlesme/kutuphane/kaydet"), std::move(govde));
-        });
+    // A new clause writes on its creating flow itself: read back before a second send, the window
+    // held under the band while its outcome is open. An edit goes through the opener's save.
+    const TanimOlusturma olusturma = kayit ? TanimOlusturma{} : kutuphaneOlusturmasi(oturum_);
+    SzAkis::Pencere p = [ben, s, kayit, kategoriler,
+                         olusturma](SzAkis::Kayit kaydet) -> QCoro::Task<std::optional<QString>> {
+        return kutuphanePenceresiAc(
+            ben, s, kayit, kategoriler,
+            [kaydet](Json govde) {
+                return kaydet(QStringLiteral("/teklif-ek/sozlesme/kutuphane/kaydet"), std::move(govde));
+            },
+            olusturma);
     };
+    QPointer<MaddeKutuphanesiEkrani> ekran = this;
     co_await akis_->pencereAc(std::move(p));
+    // Closed while its outcome is open: the library shows whether it was saved.
+    if (ekran && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
+        co_await ekran->akis_->yukle();
 }
 
 QCoro::Task<> MaddeKutuphanesiEkrani::yeni() {

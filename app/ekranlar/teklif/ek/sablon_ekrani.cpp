@@ -2,12 +2,15 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/ekranlar/teklif/ek/tkl_olusturmalar.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_goruntuleyici.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bos.h"
@@ -410,12 +413,19 @@ QCoro::Task<> TeklifSablonEkrani::pencere(std::optional<Json> kart) {
     QPointer<QWidget> ben = this;
     const QList<Json> turler = azL(azAlan(*akis_->veri(), "turler"));
     const QList<Json> hazirlar = azL(azAlan(*akis_->veri(), "hazirlar"));
-    SzAkis::Pencere p = [ben, s, kart, turler, hazirlar](SzAkis::Kayit kaydet) {
-        return tklSablonPenceresiAc(ben, s, kart, turler, hazirlar,
-                                    [kaydet](Json govde) { return kaydet(kKaydet, std::move(govde)); });
+    // A new template writes on its creating flow itself: read back before a second send, the
+    // window held under the band while its outcome is open. An edit goes through the opener's save.
+    const TanimOlusturma olusturma = kart ? TanimOlusturma{} : sablonOlusturmasi(oturum_);
+    SzAkis::Pencere p = [ben, s, kart, turler, hazirlar, olusturma](SzAkis::Kayit kaydet) {
+        return tklSablonPenceresiAc(
+            ben, s, kart, turler, hazirlar,
+            [kaydet](Json govde) { return kaydet(kKaydet, std::move(govde)); }, olusturma);
     };
-    // A new template goes on the uncertain-write flow: a lost answer saved again makes one.
-    co_await akis_->pencereAc(std::move(p), kart ? QString() : QStringLiteral("sablon:yeni"));
+    QPointer<TeklifSablonEkrani> ekran = this;
+    co_await akis_->pencereAc(std::move(p));
+    // Closed while its outcome is open: the list shows whether it was saved.
+    if (ekran && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
+        co_await ekran->akis_->yukle();
 }
 
 QCoro::Task<> TeklifSablonEkrani::onizle(Json kart) {

@@ -37,10 +37,14 @@ QString TklSablonPenceresi::denetle(const QString &ad, const QString &aciklama) 
 }
 
 TklSablonPenceresi::TklSablonPenceresi(SzSorular &sorular, std::optional<Json> kart, QList<Json> turler,
-                                       QList<Json> hazirlar, Kaydet kaydet, QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), kart_(std::move(kart)), kaydet_(std::move(kaydet)) {
+                                       QList<Json> hazirlar, Kaydet kaydet, TanimOlusturma olusturma,
+                                       QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), kart_(std::move(kart)),
+      kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("sbl-penceresi"));
-    const Json k = kart_ ? *kart_ : Json::object();
+    // A new template left open starts from what it sent, held under the band until it is settled.
+    const std::optional<Json> acik = kart_ ? std::nullopt : acikGovde();
+    const Json k = kart_ ? *kart_ : acik.value_or(Json::object());
     auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = new DpxGirdi({.metin = m(k, "ad"), .ipucu = QStringLiteral("Örn. Kurumsal Hizmet Teklifi")});
     ad_->setObjectName(QStringLiteral("sbl-ad"));
@@ -50,8 +54,8 @@ TklSablonPenceresi::TklSablonPenceresi(SzSorular &sorular, std::optional<Json> k
     aciklama_->setObjectName(QStringLiteral("sbl-aciklama"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
 
-    tur_ = kart_ ? m(k, "belge_turu")
-                 : (turler.isEmpty() ? QStringLiteral("urun_teklifi") : m(turler.first(), "kod"));
+    tur_ = kart_ || acik ? m(k, "belge_turu")
+                         : (turler.isEmpty() ? QStringLiteral("urun_teklifi") : m(turler.first(), "kod"));
     QList<DpxSecenek<QString>> turSecenekleri;
     bool turVar = false;
     for (const Json &t : std::as_const(turler)) {
@@ -69,7 +73,7 @@ TklSablonPenceresi::TklSablonPenceresi(SzSorular &sorular, std::optional<Json> k
     dizi->addWidget(new DpxAlan(QStringLiteral("Belge Türü"), false, tur));
 
     if (!kart_ && !hazirlar.isEmpty()) {
-        hazir_ = m(hazirlar.first(), "kod");
+        hazir_ = acik ? m(k, "kaynak_kod") : m(hazirlar.first(), "kod");
         QList<DpxSecenek<QString>> secenekler;
         for (const Json &h : std::as_const(hazirlar))
             secenekler.append({m(h, "kod"), m(h, "ad") + QStringLiteral(" — ") + m(h, "tur_etiket")});
@@ -91,10 +95,13 @@ TklSablonPenceresi::TklSablonPenceresi(SzSorular &sorular, std::optional<Json> k
         dizi->addWidget(not_);
     }
     ilk_ = govde();
+    // What was sent is input the window did not open with.
+    if (olusturmaKur(dizi))
+        ilk_ = Json();
 }
 
 void TklSablonPenceresi::showEvent(QShowEvent *olay) {
-    SzPencereGovdesi::showEvent(olay);
+    TanimOlusturmaGovdesi::showEvent(olay);
     sonraOdakla(ad_);
 }
 
@@ -122,6 +129,11 @@ QCoro::Task<> TklSablonPenceresi::kaydet() {
         co_await uyar(QStringLiteral("Şablon kaydedilemedi"), neden);
         co_return;
     }
+    if (olusturuyor()) {
+        auto is = olusturmaGonder(govde());
+        co_await is;
+        co_return;
+    }
     auto is = govdeGonder(kaydet_, govde(), QStringLiteral("Şablon kaydedilemedi"));
     co_await is;
 }
@@ -129,12 +141,13 @@ QCoro::Task<> TklSablonPenceresi::kaydet() {
 QCoro::Task<std::optional<QString>> tklSablonPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                          std::optional<Json> kart, QList<Json> turler,
                                                          QList<Json> hazirlar,
-                                                         TklSablonPenceresi::Kaydet kaydet) {
+                                                         TklSablonPenceresi::Kaydet kaydet,
+                                                         TanimOlusturma olusturma) {
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = TklSablonPenceresi::baslik(kart);
     auto *govde = new TklSablonPenceresi(*sorular, std::move(kart), std::move(turler), std::move(hazirlar),
-                                         std::move(kaydet));
+                                         std::move(kaydet), std::move(olusturma));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 500);
     if (!sonuc)
         co_return std::nullopt;

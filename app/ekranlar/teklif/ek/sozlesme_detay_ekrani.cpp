@@ -7,9 +7,12 @@
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_madde_listesi.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
+#include "app/ekranlar/teklif/ek/tkl_olusturmalar.h"
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
@@ -775,16 +778,26 @@ QCoro::Task<> SozlesmeDetayEkrani::maddeEkle() {
     SzSorular *s = &akis_->sorular();
     QPointer<SozlesmeDetayEkrani> ben = this;
     const Json kimlik = this->kimlik();
-    SzAkis::Pencere pencere = [ben, s, kimlik](SzAkis::Kayit kaydet) -> QCoro::Task<std::optional<QString>> {
-        return maddePenceresiAc(QPointer<QWidget>(ben.data()), s, QStringLiteral("Madde Ekle"), {}, {},
-                                [kaydet, kimlik](QString baslik, QString icerik) {
-                                    Json g = kimlik;
-                                    g["baslik"] = baslik.toStdString();
-                                    g["icerik"] = icerik.toStdString();
-                                    return kaydet(QStringLiteral("/teklif-ek/sozlesme/madde/ekle"), g);
-                                });
+    // A new clause writes on its creating flow itself: read back from the contract before a second
+    // send, the window held under the band while its outcome is open.
+    const TanimOlusturma olusturma = maddeOlusturmasi(oturum_, id_);
+    SzAkis::Pencere pencere = [ben, s, kimlik,
+                               olusturma](SzAkis::Kayit kaydet) -> QCoro::Task<std::optional<QString>> {
+        return maddePenceresiAc(
+            QPointer<QWidget>(ben.data()), s, QStringLiteral("Madde Ekle"), {}, {},
+            [kaydet, kimlik](QString baslik, QString icerik) {
+                Json g = kimlik;
+                g["baslik"] = baslik.toStdString();
+                g["icerik"] = icerik.toStdString();
+                return kaydet(QStringLiteral("/teklif-ek/sozlesme/madde/ekle"), g);
+            },
+            olusturma, kimlik);
     };
-    co_await akis_->pencereAc(std::move(pencere), SzYazmalar::maddeNiyeti(id_, QStringLiteral("ekle")));
+    const QString niyetsiz;
+    co_await akis_->pencereAc(std::move(pencere), niyetsiz);
+    // Closed while its outcome is open: the contract shows whether the clause was saved.
+    if (ben && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
+        co_await ben->akis_->yukle();
 }
 
 QCoro::Task<> SozlesmeDetayEkrani::maddeDuzenle(Json madde) {

@@ -9,6 +9,8 @@
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
+#include "app/ekranlar/teklif/ek/tkl_olusturmalar.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -30,117 +32,31 @@ namespace tarvix {
 
 namespace {
 
-const QString kGenelHata = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+// A contract's duration: whole months from 0 to 600, a point grouping thousands.
+DpxSayiKurali sureKurali() {
+    return {.ondalik = 0,
+            .enAz = 0,
+            .enCok = 600,
+            .enCokDahil = true,
+            .nokta = DpxNokta::binlik,
+            .fazlaOndalik = DpxFazlaOndalik::sifirsa,
+            .birim = {},
+            .sabitOndalik = false};
+}
 
 QString metinKey(const Json &m, const char *anahtar) {
     return azS(azAlan(m, anahtar));
 }
 
-QCoro::Task<QVariant> metniDeger(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde) {
-    const QString mesaj = co_await kaydet(std::move(govde));
-    co_return QVariant(mesaj);
-}
-
 } // namespace
-
-// ---- the shared save step
-
-SzPencereGovdesi::SzPencereGovdesi(SzSorular &sorular, QWidget *ust) : QWidget(ust), sorular_(sorular) {}
-
-void SzPencereGovdesi::sonraOdakla(QWidget *alan) {
-    QPointer<QWidget> p = alan;
-    QTimer::singleShot(0, alan, [p] {
-        if (p)
-            p->setFocus();
-    });
-}
-
-void SzPencereGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    if (pencere_)
-        pencere_->mesgulAyarla(mesgul);
-}
-
-void SzPencereGovdesi::bitir(const QVariant &sonuc) {
-    if (sonuc_)
-        return;
-    sonuc_ = sonuc;
-    if (pencere_)
-        pencere_->bitir(sonuc);
-    Q_EMIT bitti(sonuc);
-}
-
-QCoro::Task<> SzPencereGovdesi::uyar(QString baslik, QString detay) {
-    auto hata = sorular_.hata;
-    co_await hata(this, std::move(baslik), std::move(detay));
-}
-
-QCoro::Task<> SzPencereGovdesi::gonder(std::function<QCoro::Task<QVariant>()> eylem, QString hataBasligi) {
-    if (mesgul_ || sonuc_)
-        co_return;
-    QPointer<SzPencereGovdesi> ben(this);
-    mesgulAyarla(true);
-    std::optional<QVariant> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await eylem();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (sonuc) {
-        mesgul_ = false;
-        bitir(*sonuc);
-        co_return;
-    }
-    mesgulAyarla(false);
-    const bool belirsiz = szBelirsiz(hata);
-    belirsizGoruldu_ = belirsizGoruldu_ || belirsiz;
-    const QString baslik = belirsiz ? kSzBelirsizBaslik : hataBasligi;
-    const QString detay = szHataMetni(hata);
-    co_await uyar(baslik, detay);
-}
-
-QCoro::Task<> SzPencereGovdesi::govdeGonder(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde,
-                                            QString hataBasligi) {
-    std::function<QCoro::Task<QVariant>()> eylem = [kaydet, govde]() {
-        return metniDeger(kaydet, govde);
-    };
-    auto is = gonder(std::move(eylem), std::move(hataBasligi));
-    co_await is;
-}
-
-QCoro::Task<std::optional<QVariant>> szPencereAc(QWidget *baglam, SzPencereGovdesi *govde, QString baslik,
-                                                 qreal enFazlaGenislik, QString birincil) {
-    auto *p = new DpxFormPenceresi({.baslik = std::move(baslik),
-                                    .govde = govde,
-                                    .enFazlaGenislik = enFazlaGenislik,
-                                    .birincilEtiket = std::move(birincil),
-                                    .mesgulEtiket = QStringLiteral("Kaydediliyor")});
-    govde->pencereAyarla(p);
-    QPointer<SzPencereGovdesi> g = govde;
-    p->kirliIslevAyarla([g] { return g && g->kirli() && !g->sonuc(); });
-    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
-        if (!g)
-            return;
-        QCoro::Task<> is = g->kaydet();
-        Q_UNUSED(is);
-    });
-    FormPenceresiAyari ayar;
-    ayar.soru = govde->sorular().birakmaSorusu;
-    const QVariant sonuc = co_await formPenceresiAc(baglam, p, std::move(ayar));
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc;
-}
 
 // ---- the contract clause
 
 MaddePenceresi::MaddePenceresi(SzSorular &sorular, const QString &baslik, const QString &icerikHtml,
-                               Kaydet kaydet, QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), ilkBaslik_(baslik), ilkIsaretleme_(tklHtmldenIsaretleme(icerikHtml)),
-      ilkHtml_(icerikHtml), kaydet_(std::move(kaydet)) {
+                               Kaydet kaydet, TanimOlusturma olusturma, Json kimlik, QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), ilkBaslik_(baslik),
+      ilkIsaretleme_(tklHtmldenIsaretleme(icerikHtml)), ilkHtml_(icerikHtml), kaydet_(std::move(kaydet)),
+      kimlik_(std::move(kimlik)) {
     setObjectName(QStringLiteral("sz-madde-penceresi"));
     auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ = new DpxGirdi({.metin = baslik, .ipucu = QStringLiteral("Örn. Gizlilik")});
@@ -148,6 +64,13 @@ MaddePenceresi::MaddePenceresi(SzSorular &sorular, const QString &baslik, const 
     dizi->addWidget(new DpxAlan(QStringLiteral("Madde başlığı"), false, baslik_));
     icerik_ = new ZenginGirdi(ilkIsaretleme_, QStringLiteral("sz-p-icerik"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Madde metni"), true, icerik_));
+    // A new clause left open shows what it sent, its text as the HTML it sent, held under the band.
+    if (const std::optional<Json> acik = olusturmaKur(dizi)) {
+        ilkHtml_ = metinKey(*acik, "icerik");
+        ilkIsaretleme_ = tklHtmldenIsaretleme(ilkHtml_);
+        baslik_->setMetin(metinKey(*acik, "baslik"));
+        icerik_->girdi()->setPlainText(ilkIsaretleme_);
+    }
 }
 
 bool MaddePenceresi::kirli() const {
@@ -173,6 +96,14 @@ QCoro::Task<> MaddePenceresi::kaydet() {
         co_return;
     }
     const QString html = sz::htmlSonucu(icerik_->metin(), ilkIsaretleme_, ilkHtml_);
+    if (olusturuyor()) {
+        Json g = kimlik_.is_object() ? kimlik_ : Json::object();
+        g["baslik"] = baslik.toStdString();
+        g["icerik"] = html.toStdString();
+        auto is = olusturmaGonder(std::move(g));
+        co_await is;
+        co_return;
+    }
     Kaydet k = kaydet_;
     std::function<QCoro::Task<QVariant>()> eylem = [k, baslik, html]() {
         return kaydetIc(k, baslik, html);
@@ -187,8 +118,9 @@ QString KutuphanePenceresi::baslik(const std::optional<Json> &kayit) {
 }
 
 KutuphanePenceresi::KutuphanePenceresi(SzSorular &sorular, std::optional<Json> kayit, QStringList kategoriler,
-                                       Kaydet kaydet, QWidget *ust)
-    : SzPencereGovdesi(sorular, ust), kayit_(std::move(kayit)), kaydet_(std::move(kaydet)) {
+                                       Kaydet kaydet, TanimOlusturma olusturma, QWidget *ust)
+    : TanimOlusturmaGovdesi(sorular, std::move(olusturma), ust), kayit_(std::move(kayit)),
+      kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("mk-penceresi"));
     const Json k = kayit_ ? *kayit_ : Json::object();
     ilkHtml_ = metinKey(k, "icerik");
@@ -228,6 +160,16 @@ KutuphanePenceresi::KutuphanePenceresi(SzSorular &sorular, std::optional<Json> k
     zorunlu_->setObjectName(QStringLiteral("mk-p-zorunlu"));
     dizi->addWidget(zorunlu_);
     ilk_ = govde();
+    // A new clause left open shows what it sent, held under the band until it is settled.
+    if (const std::optional<Json> acik = olusturmaKur(dizi)) {
+        ilkHtml_ = metinKey(*acik, "icerik");
+        ilkIsaretleme_ = tklHtmldenIsaretleme(ilkHtml_);
+        baslik_->setMetin(metinKey(*acik, "baslik"));
+        kategori_->setMetin(metinKey(*acik, "kategori"));
+        icerik_->girdi()->setPlainText(ilkIsaretleme_);
+        risk_->setMetin(metinKey(*acik, "risk_notu"));
+        zorunlu_->setDeger(azAlan(*acik, "zorunlu") == Json(true));
+    }
 }
 
 Json KutuphanePenceresi::govde() const {
@@ -260,6 +202,11 @@ QCoro::Task<> KutuphanePenceresi::kaydet() {
                       QStringLiteral("Başlık 255, kategori 80, uyarı notu 300 karakteri geçemez."));
         co_return;
     }
+    if (olusturuyor()) {
+        auto is = olusturmaGonder(govde());
+        co_await is;
+        co_return;
+    }
     auto is = govdeGonder(kaydet_, govde());
     co_await is;
 }
@@ -268,7 +215,8 @@ QCoro::Task<> KutuphanePenceresi::kaydet() {
 
 YeniSozlesmePenceresi::YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cariler, const QString &bugun,
                                              QWidget *ust)
-    : SzPencereGovdesi(szSorular(oturum), ust), oturum_(oturum), ilkBaslangic_(sz::ekranTarihi(bugun)) {
+    : TanimOlusturmaGovdesi(szSorular(oturum), sozlesmeOlusturmasi(oturum), ust),
+      ilkBaslangic_(sz::ekranTarihi(bugun)) {
     setObjectName(QStringLiteral("sz-yeni-penceresi"));
     auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ = new DpxGirdi({.metin = QStringLiteral("Hizmet Sözleşmesi")});
@@ -295,10 +243,20 @@ YeniSozlesmePenceresi::YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cari
     dizi->addWidget(sz::uyari(QStringLiteral("Hazır maddeler hukuki tavsiye değildir; yürürlükteki mevzuata "
                                              "uygunluğu için avukatınıza danışın."),
                               false));
+    // A new contract left open shows what it sent, held under the band until it is settled.
+    if (const std::optional<Json> acik = olusturmaKur(dizi)) {
+        acikti_ = true;
+        baslik_->setMetin(metinKey(*acik, "baslik"));
+        cariId_ = azI(azAlan(*acik, "cari_id"));
+        cari_->setDeger(cariId_);
+        konu_->setMetin(metinKey(*acik, "konu"));
+        baslangic_->metinAyarla(sz::ekranTarihi(metinKey(*acik, "baslangic_tarih")));
+        sure_->setMetin(metinKey(*acik, "sure_ay"));
+    }
 }
 
 bool YeniSozlesmePenceresi::kirli() const {
-    return baslik_->metin() != u"Hizmet Sözleşmesi" || cariId_ != 0 || !konu_->metin().isEmpty() ||
+    return acikti_ || baslik_->metin() != u"Hizmet Sözleşmesi" || cariId_ != 0 || !konu_->metin().isEmpty() ||
            baslangic_->metin() != ilkBaslangic_ || sure_->metin() != u"12";
 }
 
@@ -308,18 +266,9 @@ Json YeniSozlesmePenceresi::govde() const {
         g["cari_id"] = cariId_;
     g["konu"] = konu_->metin().trimmed().toStdString();
     g["baslangic_tarih"] = sz::isoTarih(baslangic_->metin()).value_or(QString()).toStdString();
-    g["sure_ay"] = sure_->metin().trimmed().toStdString();
+    const std::optional<double> sure = dpxSayiOku(sure_->metin(), sureKurali());
+    g["sure_ay"] = sure ? QString::number(qint64(*sure)).toStdString() : std::string();
     return g;
-}
-
-QCoro::Task<QVariant> YeniSozlesmePenceresi::olustur(QPointer<YeniSozlesmePenceresi> ben, Kapsayici *oturum,
-                                                     Json govde) {
-    const Json zarf = co_await szYazmalar(*oturum).yaz(
-        SzYazmalar::yeniNiyeti(), QStringLiteral("/teklif-ek/sozlesme/yeni"), govde, true);
-    const QString mesaj = szSunucuMesaji(zarf);
-    if (ben && !mesaj.isEmpty())
-        ben->sorular_.bildirim(ben, mesaj);
-    co_return QVariant(azI(azAlan(azAlan(zarf, "data"), "belge_id")));
 }
 
 QCoro::Task<> YeniSozlesmePenceresi::kaydet() {
@@ -334,26 +283,22 @@ QCoro::Task<> YeniSozlesmePenceresi::kaydet() {
                       QStringLiteral("GG.AA.YYYY biçiminde yazın."));
         co_return;
     }
-    if (!sz::sayiGecerli(sure_->metin(), 600)) {
+    if (!sure_->metin().trimmed().isEmpty() && !dpxSayiOku(sure_->metin(), sureKurali())) {
         co_await uyar(QStringLiteral("Süre geçersiz"), QStringLiteral("0 ile 600 ay arasında olmalı."));
         co_return;
     }
-    QPointer<YeniSozlesmePenceresi> ben = this;
-    Kapsayici *oturum = &oturum_;
-    const Json g = govde();
-    std::function<QCoro::Task<QVariant>()> eylem = [ben, oturum, g]() {
-        return olustur(ben, oturum, g);
-    };
-    const QString baslik = QStringLiteral("Sözleşme oluşturulamadı");
-    co_await gonder(std::move(eylem), baslik);
+    auto is = olusturmaGonder(govde());
+    co_await is;
 }
 
 QCoro::Task<std::optional<QString>> maddePenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                      QString pencereBasligi, QString baslik,
-                                                     QString icerikHtml, MaddePenceresi::Kaydet kaydet) {
+                                                     QString icerikHtml, MaddePenceresi::Kaydet kaydet,
+                                                     TanimOlusturma olusturma, Json kimlik) {
     if (!baglam)
         co_return std::nullopt;
-    auto *govde = new MaddePenceresi(*sorular, baslik, icerikHtml, std::move(kaydet));
+    auto *govde = new MaddePenceresi(*sorular, baslik, icerikHtml, std::move(kaydet), std::move(olusturma),
+                                     std::move(kimlik));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, std::move(pencereBasligi), 680);
     if (!sonuc)
         co_return std::nullopt;
@@ -362,12 +307,13 @@ QCoro::Task<std::optional<QString>> maddePenceresiAc(QPointer<QWidget> baglam, S
 
 QCoro::Task<std::optional<QString>> kutuphanePenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                          std::optional<Json> kayit, QStringList kategoriler,
-                                                         KutuphanePenceresi::Kaydet kaydet) {
+                                                         KutuphanePenceresi::Kaydet kaydet,
+                                                         TanimOlusturma olusturma) {
     if (!baglam)
         co_return std::nullopt;
     const QString baslik = KutuphanePenceresi::baslik(kayit);
-    auto *govde =
-        new KutuphanePenceresi(*sorular, std::move(kayit), std::move(kategoriler), std::move(kaydet));
+    auto *govde = new KutuphanePenceresi(*sorular, std::move(kayit), std::move(kategoriler),
+                                         std::move(kaydet), std::move(olusturma));
     const std::optional<QVariant> sonuc = co_await szPencereAc(baglam, govde, baslik, 760);
     if (!sonuc)
         co_return std::nullopt;

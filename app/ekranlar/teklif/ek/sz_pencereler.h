@@ -1,11 +1,12 @@
 #pragma once
 
-// The contract screens' windows: the save step they share (SzPencereGovdesi::gonder: busy, the
-// opener's save, closed with the server's message, or open with the failure over the input), the
-// contract-clause window, the library-clause window and the new-contract window. Each is a body
-// put in the kit's editor window (DpxFormPenceresi), which asks before typed input is dropped and
-// does not close while a save runs.
+// The contract screens' windows: the contract-clause window, the library-clause window and the
+// new-contract window, each a body on the save step of sz_pencere_govdesi.h. A new clause of
+// either kind is a create on the uncertain-write flow (tanim_olusturma.h): while its outcome is
+// open the window shows the band and holds the input.
 
+#include "app/ekranlar/teklif/ek/sz_pencere_govdesi.h"
+#include "app/ekranlar/teklif/ek/tanim_olusturma.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -37,64 +38,15 @@ namespace sz {
 class TarihGirdi;
 }
 
-class SzPencereGovdesi : public QWidget {
-    Q_OBJECT
-public:
-    explicit SzPencereGovdesi(SzSorular &sorular, QWidget *ust = nullptr);
-
-    bool mesgul() const { return mesgul_; }
-    SzSorular &sorular() const { return sorular_; }
-    // The value the window closed with, once it did.
-    const std::optional<QVariant> &sonuc() const { return sonuc_; }
-    void pencereAyarla(DpxFormPenceresi *pencere) { pencere_ = pencere; }
-    virtual QCoro::Task<> kaydet() = 0;
-    // The input differs from what the window opened with.
-    virtual bool kirli() const = 0;
-
-Q_SIGNALS:
-    void bitti(const QVariant &sonuc);
-
-protected:
-    // Runs the save: busy meanwhile; closes with its value, or stays open with the failure shown
-    // under hataBasligi.
-    QCoro::Task<> gonder(std::function<QCoro::Task<QVariant>()> eylem,
-                         QString hataBasligi = QStringLiteral("Kaydedilemedi"));
-    // The save of a body whose answer is the text to show: gonder, the window closing with it.
-    QCoro::Task<> govdeGonder(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde,
-                              QString hataBasligi = QStringLiteral("Kaydedilemedi"));
-    QCoro::Task<> uyar(QString baslik, QString detay = {});
-    void mesgulAyarla(bool mesgul);
-    void bitir(const QVariant &sonuc);
-    // The field takes the focus after this turn, once the window that is being shown has set its
-    // own; nothing when the field has gone meanwhile.
-    static void sonraOdakla(QWidget *alan);
-    // An open outcome was shown by the last save.
-    bool belirsizGoruldu() const { return belirsizGoruldu_; }
-    // The editor window the body was put in, once it was.
-    DpxFormPenceresi *pencere() const { return pencere_; }
-
-    SzSorular &sorular_;
-
-private:
-    QPointer<DpxFormPenceresi> pencere_;
-    bool mesgul_ = false;
-    bool belirsizGoruldu_ = false;
-    std::optional<QVariant> sonuc_;
-};
-
-// Opens the body in an editor window titled baslik: the value it closed with, none when it was
-// closed without saving.
-QCoro::Task<std::optional<QVariant>> szPencereAc(QWidget *baglam, SzPencereGovdesi *govde, QString baslik,
-                                                 qreal enFazlaGenislik,
-                                                 QString birincil = QStringLiteral("Kaydet"));
-
 // A clause of a contract: its title (not required, at most 255 code points) and its text.
-class MaddePenceresi : public SzPencereGovdesi {
+class MaddePenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     using Kaydet = std::function<QCoro::Task<QString>(QString baslik, QString icerik)>;
+    // olusturma: a new clause's flow, whose body is kimlik with the title and text (kaydet then
+    // goes unused); none saves through kaydet.
     MaddePenceresi(SzSorular &sorular, const QString &baslik, const QString &icerikHtml, Kaydet kaydet,
-                   QWidget *ust = nullptr);
+                   TanimOlusturma olusturma = {}, Json kimlik = {}, QWidget *ust = nullptr);
 
     DpxGirdi *baslikGirdisi() const { return baslik_; }
     ZenginGirdi *icerikGirdisi() const { return icerik_; }
@@ -108,16 +60,18 @@ private:
     ZenginGirdi *icerik_;
     QString ilkBaslik_, ilkIsaretleme_, ilkHtml_;
     Kaydet kaydet_;
+    Json kimlik_;
 };
 
 // A clause of the library: title, category with the quick choices, text, the internal note and
 // the mandatory mark.
-class KutuphanePenceresi : public SzPencereGovdesi {
+class KutuphanePenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     using Kaydet = std::function<QCoro::Task<QString>(Json govde)>;
+    // olusturma: a new clause's flow (kaydet then goes unused); none saves through kaydet.
     KutuphanePenceresi(SzSorular &sorular, std::optional<Json> kayit, QStringList kategoriler, Kaydet kaydet,
-                       QWidget *ust = nullptr);
+                       TanimOlusturma olusturma = {}, QWidget *ust = nullptr);
 
     static QString baslik(const std::optional<Json> &kayit);
     DpxGirdi *baslikGirdisi() const { return baslik_; }
@@ -142,8 +96,11 @@ private:
     Kaydet kaydet_;
 };
 
-// A new contract: title, customer, subject, start and duration. Closes with the new contract's id.
-class YeniSozlesmePenceresi : public SzPencereGovdesi {
+// A new contract: title, customer, subject, start and duration (whole months by the kit's
+// reader). Its create is on the uncertain-write flow (held under the band while open, read back
+// from the newest contracts); it closes with the new contract's id and shows the server's
+// message.
+class YeniSozlesmePenceresi : public TanimOlusturmaGovdesi {
     Q_OBJECT
 public:
     YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cariler, const QString &bugun,
@@ -158,13 +115,8 @@ public:
     Json govde() const;
     QCoro::Task<> kaydet() override;
     bool kirli() const override;
-    // An open outcome happened here: the list reloads when the window closes.
-    bool belirsizOldu() const { return belirsizGoruldu(); }
 
 private:
-    static QCoro::Task<QVariant> olustur(QPointer<YeniSozlesmePenceresi> ben, Kapsayici *oturum, Json govde);
-
-    Kapsayici &oturum_;
     DpxGirdi *baslik_;
     DpxSecici<qint64> *cari_;
     DpxGirdi *konu_;
@@ -172,15 +124,18 @@ private:
     DpxGirdi *sure_;
     qint64 cariId_ = 0;
     QString ilkBaslangic_;
+    bool acikti_ = false;
 };
 
 // The contract-clause window over baglam: the server's message when it saved.
 QCoro::Task<std::optional<QString>> maddePenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                      QString pencereBasligi, QString baslik,
-                                                     QString icerikHtml, MaddePenceresi::Kaydet kaydet);
+                                                     QString icerikHtml, MaddePenceresi::Kaydet kaydet,
+                                                     TanimOlusturma olusturma = {}, Json kimlik = {});
 // The library-clause window over baglam (kayit none: a new clause).
 QCoro::Task<std::optional<QString>> kutuphanePenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,
                                                          std::optional<Json> kayit, QStringList kategoriler,
-                                                         KutuphanePenceresi::Kaydet kaydet);
+                                                         KutuphanePenceresi::Kaydet kaydet,
+                                                         TanimOlusturma olusturma = {});
 
 } // namespace tarvix

@@ -47,7 +47,7 @@ SzYazmalar::~SzYazmalar() {
 }
 
 SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, bool belgeGerekir,
-                                   GeriOkuma geriOku) {
+                                   GeriOkuma geriOku, GonderimUret uret) {
     if (SzOlusturmaAkisi *a = akislar_.value(niyet))
         return *a;
     // The user's second press is the resend: none goes by itself.
@@ -57,8 +57,9 @@ SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, boo
     // Without a signed-in user there is no pending file (nobody to keep it for).
     if (!dosya_->yol().isEmpty())
         a->bekleyenDosyasiAyarla(dosya_, niyet);
-    a->bekleyeniGeriYukle(
-        [this, yol, belgeGerekir](const Json &g) { return szGonderimi(oturum_, yol, g, belgeGerekir); });
+    a->bekleyeniGeriYukle([this, yol, belgeGerekir, uret](const Json &g) {
+        return uret ? uret(g) : szGonderimi(oturum_, yol, g, belgeGerekir);
+    });
     akislar_.insert(niyet, a);
     return *a;
 }

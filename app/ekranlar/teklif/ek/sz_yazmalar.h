@@ -69,10 +69,15 @@ public:
     // The send of govde to yol under the id the flow gives it.
     using Gonderim = std::function<QCoro::Task<Json>(QString islemId)>;
 
-    // The intent's flow, made on first use (an attempt the pending file holds is taken up as open);
-    // made with geriOku it is a creating flow read back by it.
+    // The send of a stored body (an attempt taken up from the pending file), for a write that is
+    // no JSON post.
+    using GonderimUret = std::function<Gonderim(const Json &govde)>;
+
+    // The intent's flow, made on first use (an attempt the pending file holds is taken up as open,
+    // sent again by uret when given, else as JSON to yol); made with geriOku it is a creating flow
+    // read back by it.
     SzOlusturmaAkisi &akis(const QString &niyet, const QString &yol, bool belgeGerekir,
-                           GeriOkuma geriOku = {});
+                           GeriOkuma geriOku = {}, GonderimUret uret = {});
     Gonderim gonderim(const QString &yol, Json govde, bool belgeGerekir = false) const;
     bool acik(const QString &niyet) const;
     // The quotes whose conversion an earlier run left open in the pending file and this session

@@ -59,10 +59,11 @@ QCoro::Task<std::optional<Json>> metinBul(TeklifIstemci *istemci, Json govde) {
     co_return bulunan;
 }
 
-using Bulucu = QCoro::Task<std::optional<Json>> (*)(TeklifIstemci *, Json);
+} // namespace
 
-TanimOlusturma olusturma(Kapsayici &oturum, const QString &niyet, const QString &yol, Bulucu bul,
-                         QString eklendi) {
+TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const QString &yol, TanimBulucu bul,
+                                QString eklendi, bool belgeGerekir,
+                                std::function<std::function<QCoro::Task<Json>(QString)>(const Json &)> uret) {
     SzYazmalar &yazmalar = szYazmalar(oturum);
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
     // The read-back reads the body the flow holds (also one taken up from the pending file); the
@@ -73,22 +74,27 @@ TanimOlusturma olusturma(Kapsayici &oturum, const QString &niyet, const QString 
         Json govde = a && a->govde() ? *a->govde() : Json::object();
         return bul(istemci, std::move(govde));
     };
-    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, false, std::move(geriOku));
+    SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, belgeGerekir, std::move(geriOku), std::move(uret));
     *sahip = &akis;
-    return {.akis = &akis, .yazmalar = &yazmalar, .yol = yol, .eklendi = std::move(eklendi)};
+    // The flow outlives its windows: a new window is a new thing, unless the last one's create is
+    // still open (or being sent), which it takes up instead.
+    akis.sifirla();
+    return {.akis = &akis,
+            .yazmalar = &yazmalar,
+            .yol = yol,
+            .eklendi = std::move(eklendi),
+            .belgeGerekir = belgeGerekir};
 }
 
-} // namespace
-
 TanimOlusturma tanimBankaOlusturmasi(Kapsayici &oturum) {
-    return olusturma(oturum, QStringLiteral("tanim:banka:yeni"), kBankaYolu, &bankaBul,
-                     QStringLiteral("Banka eklendi."));
+    return tanimOlusturmasi(oturum, QStringLiteral("tanim:banka:yeni"), kBankaYolu, &bankaBul,
+                            QStringLiteral("Banka eklendi."));
 }
 
 TanimOlusturma tanimMetinOlusturmasi(Kapsayici &oturum, const QString &tur) {
-    return olusturma(oturum, QStringLiteral("tanim:metin:yeni:") + tur,
-                     QStringLiteral("/teklif-ek/tanimlar/kaydet"), &metinBul,
-                     QStringLiteral("Tanım eklendi."));
+    return tanimOlusturmasi(oturum, QStringLiteral("tanim:metin:yeni:") + tur,
+                            QStringLiteral("/teklif-ek/tanimlar/kaydet"), &metinBul,
+                            QStringLiteral("Tanım eklendi."));
 }
 
 TanimOlusturmaGovdesi::TanimOlusturmaGovdesi(SzSorular &sorular, TanimOlusturma olusturma, QWidget *ust)
@@ -98,6 +104,12 @@ TanimOlusturmaGovdesi::~TanimOlusturmaGovdesi() = default;
 
 BelirsizBant *TanimOlusturmaGovdesi::bant() const {
     return bagi_ ? bagi_->bant() : nullptr;
+}
+
+std::optional<Json> TanimOlusturmaGovdesi::acikGovde() const {
+    if (olusturma_.akis && olusturma_.akis->asama() == YazmaAsamasi::belirsiz && olusturma_.akis->govde())
+        return olusturma_.akis->govde();
+    return std::nullopt;
 }
 
 std::optional<Json> TanimOlusturmaGovdesi::olusturmaKur(QVBoxLayout *dizi) {
@@ -124,9 +136,9 @@ std::optional<Json> TanimOlusturmaGovdesi::olusturmaKur(QVBoxLayout *dizi) {
             ben->bagi_->ciz();
     });
     bagi_->ciz();
-    if (olusturma_.akis->asama() == YazmaAsamasi::belirsiz && olusturma_.akis->govde())
-        return olusturma_.akis->govde();
-    return std::nullopt;
+    const std::optional<Json> acik = acikGovde();
+    belirsizOldu_ = acik.has_value();
+    return acik;
 }
 
 void TanimOlusturmaGovdesi::showEvent(QShowEvent *olay) {
@@ -136,6 +148,16 @@ void TanimOlusturmaGovdesi::showEvent(QShowEvent *olay) {
 }
 
 QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
+    if (!olusturma_.akis)
+        co_return;
+    SzOlusturmaAkisi::Gonderim gonderim =
+        olusturma_.yazmalar->gonderim(olusturma_.yol, govde, olusturma_.belgeGerekir);
+    auto is = olusturmaGonder(std::move(govde), std::move(gonderim));
+    co_await is;
+}
+
+QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde,
+                                                     std::function<QCoro::Task<Json>(QString)> gonderim) {
     if (mesgul() || sonuc() || !bagi_)
         co_return;
     QPointer<TanimOlusturmaGovdesi> ben(this);
@@ -143,7 +165,6 @@ QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
     if (bagi_->pencere() == nullptr && pencere())
         bagi_->pencereAyarla(pencere());
     mesgulAyarla(true);
-    SzOlusturmaAkisi::Gonderim gonderim = olusturma_.yazmalar->gonderim(olusturma_.yol, govde);
     Bagi::Gorev gorev = akis->yaz(govde, std::move(gonderim));
     const Bagi::Sonuc s = co_await bagi_->calistir(std::move(gorev));
     if (!ben)
@@ -159,10 +180,17 @@ QCoro::Task<> TanimOlusturmaGovdesi::olusturmaGonder(Json govde) {
 
 void TanimOlusturmaGovdesi::uygula(const std::optional<Json> &sonuc, const std::optional<TeklifHata> &hata) {
     if (sonuc) {
-        bitir(QVariant(szSunucuMesaji(*sonuc)));
+        if (!olusturma_.deger) {
+            bitir(QVariant(szSunucuMesaji(*sonuc)));
+            return;
+        }
+        if (const QString mesaj = szSunucuMesaji(*sonuc); !mesaj.isEmpty())
+            sorular_.bildirim(this, mesaj);
+        bitir(olusturma_.deger(*sonuc));
         return;
     }
     if (olusturma_.akis->asama() == YazmaAsamasi::belirsiz) {
+        belirsizOldu_ = true;
         bagi_->metniYenile();
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace tarvix::katalog {
 
 QString sekme(const std::optional<QString> &rotadan) {
@@ -81,12 +83,18 @@ QList<Secenek> ustSecenekleri(const QList<Json> &kategoriler, qint64 id) {
 }
 
 std::optional<qint64> siraOku(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
+    if (metin.trimmed().isEmpty())
         return 0;
-    bool tamam = false;
-    const qint64 n = t.toLongLong(&tamam);
-    return tamam ? std::optional<qint64>(n) : std::nullopt;
+    // An order is a whole number, so a point in it only groups thousands.
+    const DpxSayiKurali kural{.ondalik = 0,
+                              .enAz = -1e12,
+                              .enCok = 1e12,
+                              .nokta = DpxNokta::binlik,
+                              .fazlaOndalik = DpxFazlaOndalik::sifirsa,
+                              .birim = {},
+                              .sabitOndalik = false};
+    const std::optional<double> n = dpxSayiOku(metin, kural);
+    return n ? std::optional<qint64>(qint64(std::llround(*n))) : std::nullopt;
 }
 
 DpxSayiKurali sayiKurali(bool oran) {

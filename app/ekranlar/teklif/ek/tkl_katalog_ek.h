@@ -36,7 +36,8 @@ qint64 gecerliId(qint64 id, const QList<Secenek> &secenekler);
 // The parent choices of a category: "— (Ana)" and every loaded category but the edited one and
 // its descendants.
 QList<Secenek> ustSecenekleri(const QList<Json> &kategoriler, qint64 id);
-// Empty is 0; else the whole number of the trimmed text, or none.
+// Empty is 0; else the whole number the kit's reader reads ("1.000" a thousand, "2,0" two, "2,5"
+// none), or none.
 std::optional<qint64> siraOku(const QString &metin);
 // A catalogue product's price (oran: its discount or VAT rate, 0 to 100 %), read by the kit's one
 // reader: four decimals below 10^12; "1.234" is 1234 and "12.50" is asked.
