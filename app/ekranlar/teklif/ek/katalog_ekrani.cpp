@@ -42,7 +42,7 @@ const QString kYol = QStringLiteral("/teklif-ek/katalog");
 QCoro::Task<> olusturanPencere(QPointer<SzAkis> akis, SzAkis::Pencere p, TanimOlusturma olusturma) {
     co_await akis->pencereAc(std::move(p));
     if (akis && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
-        co_await akis->yukle();
+        co_await akis->tazeOku();
 }
 
 // New rows or a new card settle their layout now, each level asking the next one up (the table,

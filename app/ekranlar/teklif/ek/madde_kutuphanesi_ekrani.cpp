@@ -383,7 +383,7 @@ QCoro::Task<> MaddeKutuphanesiEkrani::pencere(std::optional<Json> kayit) {
     co_await akis_->pencereAc(std::move(p));
     // Closed while its outcome is open: the library shows whether it was saved.
     if (ekran && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
-        co_await ekran->akis_->yukle();
+        co_await ekran->akis_->tazeOku();
 }
 
 QCoro::Task<> MaddeKutuphanesiEkrani::yeni() {

@@ -425,7 +425,7 @@ QCoro::Task<> TeklifSablonEkrani::pencere(std::optional<Json> kart) {
     co_await akis_->pencereAc(std::move(p));
     // Closed while its outcome is open: the list shows whether it was saved.
     if (ekran && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
-        co_await ekran->akis_->yukle();
+        co_await ekran->akis_->tazeOku();
 }
 
 QCoro::Task<> TeklifSablonEkrani::onizle(Json kart) {

@@ -797,7 +797,7 @@ QCoro::Task<> SozlesmeDetayEkrani::maddeEkle() {
     co_await akis_->pencereAc(std::move(pencere), niyetsiz);
     // Closed while its outcome is open: the contract shows whether the clause was saved.
     if (ben && olusturma.akis && olusturma.akis->asama() == YazmaAsamasi::belirsiz)
-        co_await ben->akis_->yukle();
+        co_await ben->akis_->tazeOku();
 }
 
 QCoro::Task<> SozlesmeDetayEkrani::maddeDuzenle(Json madde) {
