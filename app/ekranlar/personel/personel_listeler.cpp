@@ -182,8 +182,8 @@ std::pair<std::string, std::string> takvimAni(const QString &metin) {
 
 Json TakvimOlayi::takvimSatiri() const {
     const bool mesai = tur == u"work";
-    const auto [basGunu, basSaati] = takvimAni(baslangic);
-    const auto [bitGunu, bitSaati] = takvimAni(bitis);
+    auto [basGunu, basSaati] = takvimAni(baslangic);
+    auto [bitGunu, bitSaati] = takvimAni(bitis);
     const QString sinif = durumSinifi(durum);
     // The status colours as texts, made once.
     static const std::string bekliyor = QColor(Tema::Palet::amber600).name().toStdString();
@@ -208,18 +208,24 @@ Json TakvimOlayi::takvimSatiri() const {
             baslikMetni += " · ";
         baslikMetni += baslik.toStdString();
     }
+    // The ten keys are distinct and set once: they go straight to the end of the object's list,
+    // without the key search of operator[], which cost most of a busy month's turn.
     Json j = Json::object();
-    j.get_ref<Json::object_t &>().reserve(10);
-    j["id"] = id;
-    j["title"] = std::move(baslikMetni);
-    j["event_type"] = mesai ? "task" : "reminder";
-    j["start_date"] = basGunu;
-    j["start_time"] = mesai ? basSaati : std::string();
-    j["end_date"] = bitGunu;
-    j["end_time"] = mesai ? bitSaati : std::string();
-    j["all_day"] = !mesai;
-    j["color"] = kendi.isEmpty() ? *r : kendi.toStdString();
-    j["status"] = sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active";
+    auto &alanlar = j.get_ref<Json::object_t &>();
+    alanlar.reserve(10);
+    const auto koy = [&alanlar](const char *ad, Json deger) {
+        alanlar.Container::emplace_back(ad, std::move(deger));
+    };
+    koy("id", id);
+    koy("title", std::move(baslikMetni));
+    koy("event_type", mesai ? "task" : "reminder");
+    koy("start_date", std::move(basGunu));
+    koy("start_time", mesai ? std::move(basSaati) : std::string());
+    koy("end_date", std::move(bitGunu));
+    koy("end_time", mesai ? std::move(bitSaati) : std::string());
+    koy("all_day", !mesai);
+    koy("color", kendi.isEmpty() ? *r : kendi.toStdString());
+    koy("status", sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active");
     return j;
 }
 

@@ -170,35 +170,41 @@ TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikle
     const QDate ilk = gunler.constFirst();
     const QDate son = gunler.constLast();
 
-    // Each day collects indexes into the events' order keys, read once per event.
-    std::vector<std::pair<const TkEtkinlik *, TkSiraAnahtari>> okunan;
+    // The events that touch a shown day are put in order once, all together, and then dealt out
+    // to their days in that order: a stable order of the whole keeps, on each day, the order a
+    // stable sort of that day alone would give, with far fewer comparisons than a sort per day.
+    struct Okunan {
+        const TkEtkinlik *etkinlik;
+        TkSiraAnahtari anahtar;
+        QDate ilk, son; // the shown span it covers
+    };
+    std::vector<Okunan> okunan;
     okunan.reserve(size_t(etkinlikler.size()));
-    QHash<QDate, std::vector<int>> sira;
     for (const TkEtkinlik *e : etkinlikler) {
         const Zaman z = zamanOku(*e);
         if (!z.bas || !z.son)
             continue;
-        QDate g = std::max(*z.bas, ilk);
-        const QDate bitis = *z.son;
-        const int no = int(okunan.size());
+        const QDate bas = std::max(*z.bas, ilk);
+        const QDate bitis = std::min(*z.son, son);
+        QDate g = bas;
         bool kondu = false;
-        for (int adim = 0; adim < kEnCokAdim && g <= bitis && g <= son; ++adim, g = g.addDays(1))
-            if (gunIcin.contains(g)) {
-                sira[g].push_back(no);
-                kondu = true;
-            }
+        for (int adim = 0; adim < kEnCokAdim && g <= bitis && !kondu; ++adim, g = g.addDays(1))
+            kondu = gunIcin.contains(g);
         if (kondu)
-            okunan.emplace_back(e, siraAnahtari(*e, z));
+            okunan.push_back({e, siraAnahtari(*e, z), bas, bitis});
     }
-    for (auto it = sira.begin(); it != sira.end(); ++it) {
-        std::vector<int> &no = it.value();
-        std::stable_sort(no.begin(), no.end(), [&](int a, int b) {
-            return takvimSirala(okunan[size_t(a)].second, okunan[size_t(b)].second) < 0;
-        });
-        QList<const TkEtkinlik *> *liste = gunIcin.value(it.key());
-        liste->reserve(qsizetype(no.size()));
-        for (int n : no)
-            liste->append(okunan[size_t(n)].first);
+    std::vector<int> sira(okunan.size());
+    for (size_t i = 0; i < sira.size(); ++i)
+        sira[i] = int(i);
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
+        return takvimSirala(okunan[size_t(a)].anahtar, okunan[size_t(b)].anahtar) < 0;
+    });
+    for (int n : sira) {
+        const Okunan &o = okunan[size_t(n)];
+        QDate g = o.ilk;
+        for (int adim = 0; adim < kEnCokAdim && g <= o.son; ++adim, g = g.addDays(1))
+            if (QList<const TkEtkinlik *> *liste = gunIcin.value(g))
+                liste->append(o.etkinlik);
     }
     return sonuc;
 }
@@ -310,6 +316,12 @@ QString takvimKucukHarf(const QString &metin) {
 }
 
 QString takvimDakikaMetni(int dakika) {
+    // Every event's order key takes one: written by hand rather than through arg().
+    if (dakika >= 0 && dakika < 6000) {
+        const char16_t metin[5] = {char16_t(u'0' + dakika / 600), char16_t(u'0' + dakika / 60 % 10), u':',
+                                   char16_t(u'0' + dakika % 60 / 10), char16_t(u'0' + dakika % 10)};
+        return QString(reinterpret_cast<const QChar *>(metin), 5);
+    }
     return QStringLiteral("%1:%2")
         .arg(dakika / 60, 2, 10, QLatin1Char('0'))
         .arg(dakika % 60, 2, 10, QLatin1Char('0'));
