@@ -36,9 +36,61 @@ int iki(const std::string &t, size_t i) {
     return (t[i] - '0') * 10 + (t[i + 1] - '0');
 }
 
+// The first HH:mm at the start or after a blank or a "T", as minutes; -1 when none. With
+// herhangi, one anywhere in the text.
+int saatOku(const std::string *t, bool herhangi = false) {
+    if (!t)
+        return -1;
+    for (size_t i = 0; i + 5 <= t->size(); ++i) {
+        if (!herhangi && i > 0 && (*t)[i - 1] != ' ' && (*t)[i - 1] != 'T')
+            continue;
+        if (rakam((*t)[i]) && rakam((*t)[i + 1]) && (*t)[i + 2] == ':' && rakam((*t)[i + 3]) &&
+            rakam((*t)[i + 4]))
+            return iki(*t, i) * 60 + iki(*t, i + 3);
+    }
+    return -1;
+}
+
+// The fields an event's days and order are read from, found in one walk of its object: a
+// month's spread reads them for every event, and a search by key for each cost most of it.
+struct Alanlar {
+    const Json *baslangicGunu = nullptr;
+    const Json *bitisGunu = nullptr;
+    const Json *baslangicSaati = nullptr;
+    const Json *bitisSaati = nullptr;
+    const Json *tumGun = nullptr;
+};
+
+Alanlar alanlariBul(const Json &j) {
+    Alanlar a;
+    if (!j.is_object())
+        return a;
+    const auto koy = [](const Json *&yer, const Json &deger) {
+        // The first of a key, as a search finds it.
+        if (!yer)
+            yer = &deger;
+    };
+    for (const auto &[ad, deger] : j.get_ref<const Json::object_t &>()) {
+        if (ad == "start_date")
+            koy(a.baslangicGunu, deger);
+        else if (ad == "end_date")
+            koy(a.bitisGunu, deger);
+        else if (ad == "start_time")
+            koy(a.baslangicSaati, deger);
+        else if (ad == "end_time")
+            koy(a.bitisSaati, deger);
+        else if (ad == "all_day")
+            koy(a.tumGun, deger);
+    }
+    return a;
+}
+
+const std::string *metinDegeri(const Json *v) {
+    return v && v->is_string() ? &v->get_ref<const std::string &>() : nullptr;
+}
+
 // The yyyy-MM-dd start of a text (leading blanks skipped), not of year 0000.
-std::optional<QDate> gunOku(const Json &j, const char *ad) {
-    const std::string *t = metinDegeri(j, ad);
+std::optional<QDate> gunOku(const std::string *t) {
     if (!t)
         return std::nullopt;
     size_t i = 0;
@@ -56,27 +108,15 @@ std::optional<QDate> gunOku(const Json &j, const char *ad) {
     return yil > 0 && g.isValid() ? std::optional<QDate>(g) : std::nullopt;
 }
 
-// The first HH:mm at the start or after a blank or a "T", as minutes; -1 when none. With
-// herhangi, one anywhere in the text.
-int saatOku(const std::string *t, bool herhangi = false) {
-    if (!t)
-        return -1;
-    for (size_t i = 0; i + 5 <= t->size(); ++i) {
-        if (!herhangi && i > 0 && (*t)[i - 1] != ' ' && (*t)[i - 1] != 'T')
-            continue;
-        if (rakam((*t)[i]) && rakam((*t)[i + 1]) && (*t)[i + 2] == ':' && rakam((*t)[i + 3]) &&
-            rakam((*t)[i + 4]))
-            return iki(*t, i) * 60 + iki(*t, i + 3);
-    }
-    return -1;
-}
-
-// One event's days and instants as minutes counted from a fixed day (wall clock, local time).
+// One event's days and instants as minutes counted from a fixed day (wall clock, local time), and
+// what its order key reads besides the title.
 struct Zaman {
     std::optional<QDate> bas;
     std::optional<QDate> son; // the last day it covers
     std::optional<qint64> basAn;
     std::optional<qint64> bitisAn; // the effective end
+    bool tumGun = false;           // as takvimTumGunMu tells it
+    int basSaati = -1;             // the start time's minutes, -1 without one
 };
 
 qint64 an(const QDate &g, int dk) {
@@ -84,14 +124,18 @@ qint64 an(const QDate &g, int dk) {
 }
 
 Zaman zamanOku(const TkEtkinlik &e) {
-    const Json &j = e.json();
+    const Alanlar a = alanlariBul(e.json());
     Zaman z;
-    z.bas = gunOku(j, "start_date");
+    const std::string *basSaatiMetni = metinDegeri(a.baslangicSaati);
+    const bool tumGun = a.tumGun && tkBayrak(*a.tumGun);
+    z.tumGun = tumGun || saatOku(basSaatiMetni, true) < 0;
+    const int basSaati = saatOku(basSaatiMetni);
+    z.basSaati = basSaati;
+    z.bas = gunOku(metinDegeri(a.baslangicGunu));
     if (!z.bas)
         return z;
-    const bool tumGun = tkBayrak(azAlan(j, "all_day"));
-    const std::optional<QDate> bitisGunu = gunOku(j, "end_date");
-    const int bitisSaati = saatOku(metinDegeri(j, "end_time"));
+    const std::optional<QDate> bitisGunu = gunOku(metinDegeri(a.bitisGunu));
+    const int bitisSaati = saatOku(metinDegeri(a.bitisSaati));
     // The last day: an end at 00:00 on a later day leaves that day out; an end before the start
     // is the start day.
     if (!bitisGunu || *bitisGunu < *z.bas)
@@ -100,7 +144,6 @@ Zaman zamanOku(const TkEtkinlik &e) {
         z.son = bitisGunu->addDays(-1);
     else
         z.son = bitisGunu;
-    const int basSaati = saatOku(metinDegeri(j, "start_time"));
     z.basAn = an(*z.bas, !tumGun && basSaati >= 0 ? basSaati : 0);
     std::optional<qint64> bitis;
     const QDate bitisGun = bitisGunu ? *bitisGunu : *z.bas;
@@ -117,10 +160,9 @@ TkSiraAnahtari siraAnahtari(const TkEtkinlik &e, const Zaman &z) {
         k.baslangic = *z.bas;
     if (z.bas && z.son)
         k.aralik = int(z.bas->daysTo(*z.son));
-    k.tumGun = takvimTumGunMu(e);
-    const int saat = saatOku(metinDegeri(e.json(), "start_time"));
-    if (saat >= 0)
-        k.saat = takvimDakikaMetni(saat);
+    k.tumGun = z.tumGun;
+    if (z.basSaati >= 0)
+        k.saat = takvimDakikaMetni(z.basSaati);
     k.baslik = e.baslik();
     return k;
 }
