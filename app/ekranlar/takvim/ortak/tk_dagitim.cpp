@@ -12,6 +12,7 @@
 #include <vector>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace tarvix {
 
@@ -70,16 +71,19 @@ Alanlar alanlariBul(const Json &j) {
         if (!yer)
             yer = &deger;
     };
-    for (const auto &[ad, deger] : j.get_ref<const Json::object_t &>()) {
-        if (ad == "start_date")
+    using namespace std::string_view_literals;
+    for (const auto &[anahtar, deger] : j.get_ref<const Json::object_t &>()) {
+        // Compared as views of known length: most keys differ in length at once.
+        const std::string_view ad(anahtar);
+        if (ad == "start_date"sv)
             koy(a.baslangicGunu, deger);
-        else if (ad == "end_date")
+        else if (ad == "end_date"sv)
             koy(a.bitisGunu, deger);
-        else if (ad == "start_time")
+        else if (ad == "start_time"sv)
             koy(a.baslangicSaati, deger);
-        else if (ad == "end_time")
+        else if (ad == "end_time"sv)
             koy(a.bitisSaati, deger);
-        else if (ad == "all_day")
+        else if (ad == "all_day"sv)
             koy(a.tumGun, deger);
     }
     return a;
@@ -167,6 +171,60 @@ TkSiraAnahtari siraAnahtari(const TkEtkinlik &e, const Zaman &z) {
     return k;
 }
 
+// takvimSirala's order over what the spread has read already, without making the key's texts: the
+// start time as minutes (none first, as an empty text sorts), and the title as its UTF-8 bytes
+// where their order is the UTF-16 order QString compares in (no character from U+E000 up, whose
+// bytes begin at 0xEE) and trimming would take nothing (a printable ASCII character at each end).
+struct DagitimSirasi {
+    qint64 gun = 0;
+    qint64 aralik = 0;
+    bool tumGun = false;
+    int saat = -1;
+    const std::string *baslikHam = nullptr; // when its bytes can be compared
+    QString baslik;                         // otherwise
+
+    static DagitimSirasi oku(const TkEtkinlik &e, const Zaman &z) {
+        DagitimSirasi d;
+        d.gun = z.bas->toJulianDay();
+        d.aralik = z.son ? z.bas->daysTo(*z.son) : 0;
+        d.tumGun = z.tumGun;
+        d.saat = z.basSaati;
+        const Json &b = azAlan(e.json(), "title");
+        const std::string *ham = b.is_string() ? &b.get_ref<const std::string &>() : nullptr;
+        const auto basili = [](unsigned char c) {
+            return c > 0x20 && c < 0x7F;
+        };
+        if (ham && !ham->empty() && basili(ham->front()) && basili(ham->back()) &&
+            std::none_of(ham->begin(), ham->end(),
+                         [](char c) { return static_cast<unsigned char>(c) >= 0xEE; }))
+            d.baslikHam = ham;
+        else if (!ham || !ham->empty())
+            d.baslik = e.baslik();
+        else
+            d.baslikHam = ham; // empty: before every other title either way
+        return d;
+    }
+
+    // Negative when a comes first, as takvimSirala.
+    static int karsilastir(const DagitimSirasi &a, const DagitimSirasi &b) {
+        if (a.gun != b.gun)
+            return a.gun < b.gun ? -1 : 1;
+        if (a.aralik != b.aralik)
+            return a.aralik > b.aralik ? -1 : 1;
+        if (a.tumGun != b.tumGun)
+            return a.tumGun ? -1 : 1;
+        if (a.saat != b.saat)
+            return a.saat < b.saat ? -1 : 1;
+        if (a.baslikHam && b.baslikHam) {
+            const int k = a.baslikHam->compare(*b.baslikHam);
+            return k < 0 ? -1 : (k > 0 ? 1 : 0);
+        }
+        const QString x = a.baslikHam ? QString::fromStdString(*a.baslikHam) : a.baslik;
+        const QString y = b.baslikHam ? QString::fromStdString(*b.baslikHam) : b.baslik;
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+};
+
 int karsilastir(const QString &a, const QString &b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -217,7 +275,7 @@ TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikle
     // stable sort of that day alone would give, with far fewer comparisons than a sort per day.
     struct Okunan {
         const TkEtkinlik *etkinlik;
-        TkSiraAnahtari anahtar;
+        DagitimSirasi anahtar;
         QDate ilk, son; // the shown span it covers
     };
     std::vector<Okunan> okunan;
@@ -233,13 +291,13 @@ TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikle
         for (int adim = 0; adim < kEnCokAdim && g <= bitis && !kondu; ++adim, g = g.addDays(1))
             kondu = gunIcin.contains(g);
         if (kondu)
-            okunan.push_back({e, siraAnahtari(*e, z), bas, bitis});
+            okunan.push_back({e, DagitimSirasi::oku(*e, z), bas, bitis});
     }
     std::vector<int> sira(okunan.size());
     for (size_t i = 0; i < sira.size(); ++i)
         sira[i] = int(i);
     std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
-        return takvimSirala(okunan[size_t(a)].anahtar, okunan[size_t(b)].anahtar) < 0;
+        return DagitimSirasi::karsilastir(okunan[size_t(a)].anahtar, okunan[size_t(b)].anahtar) < 0;
     });
     for (int n : sira) {
         const Okunan &o = okunan[size_t(n)];
