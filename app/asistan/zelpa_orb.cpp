@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QWindow>
 
 namespace tarvix {
 
@@ -56,7 +57,26 @@ bool ZelpaOrb::event(QEvent *olay) {
         zeminKirli_ = true;
         update();
     }
+    // A window's activation reaches its shown widgets.
+    if (canli_ && (olay->type() == QEvent::WindowActivate || olay->type() == QEvent::WindowDeactivate))
+        saatiAyarla();
     return QWidget::event(olay);
+}
+
+void ZelpaOrb::saatiAyarla() {
+    QWidget *pencere = window();
+    QWindow *tutamak = pencere->windowHandle();
+    const bool gorunur = isVisible() && pencere->isActiveWindow() && !pencere->isMinimized() &&
+                         (!tutamak || tutamak->isExposed());
+    if (!gorunur) {
+        saat_.stop();
+        return;
+    }
+    if (saat_.isActive())
+        return;
+    // The frame due now, at once: the turn goes on where the clock says, not where it stopped.
+    saat_.start();
+    ilerle();
 }
 
 void ZelpaOrb::resizeEvent(QResizeEvent *olay) {
@@ -70,7 +90,7 @@ void ZelpaOrb::showEvent(QShowEvent *olay) {
         return;
     atalariIzle();
     zeminKirli_ = true;
-    saat_.start();
+    saatiAyarla();
 }
 
 void ZelpaOrb::hideEvent(QHideEvent *olay) {
@@ -97,9 +117,28 @@ void ZelpaOrb::atalariIzle() {
         ata->installEventFilter(this);
         atalar_.append(ata);
     }
+    // A covered or unmapped window is told by its exposure, which only its window hears.
+    if (pencere_)
+        pencere_->removeEventFilter(this);
+    pencere_ = window()->windowHandle();
+    if (pencere_)
+        pencere_->installEventFilter(this);
 }
 
 bool ZelpaOrb::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == pencere_ && olay->type() == QEvent::Expose) {
+        // The window's own handling of the exposure first: isExposed() tells the new state after it.
+        QMetaObject::invokeMethod(this, &ZelpaOrb::saatiAyarla, Qt::QueuedConnection);
+        return false;
+    }
+    // Minimised: only the window itself is told.
+    if (olay->type() == QEvent::WindowStateChange && nesne->isWidgetType() &&
+        static_cast<QWidget *>(nesne)->isWindow()) {
+        saatiAyarla();
+        return false;
+    }
+    if (!nesne->isWidgetType())
+        return false;
     if (olay->type() == QEvent::Paint && !zeminAliniyor_ && !zeminKirli_) {
         auto *ata = static_cast<QWidget *>(nesne);
         // The orb's own square is cut out of the region its ancestors paint, since it is opaque:

@@ -5,13 +5,16 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <vector>
 
 namespace tarvix {
 
 // The assistant's orb: a glowing sphere whose colours turn once every 4.2 s while animated, and
-// stand still otherwise. The animation runs only while the orb is on screen.
+// stand still otherwise. The animation runs only while the orb is on screen in the window the
+// user works in: shown, its window active, exposed and not minimised. Elsewhere it holds the
+// frame it shows, and turns on from there when its window comes back.
 //
 // It stays on screen all day, so an animated orb costs as little as it can: it turns at a
 // frame rate the eye still reads as smooth for a slow turn of colours on so small a symbol (about
@@ -49,6 +52,8 @@ protected:
 
 private:
     void ilerle();
+    // Starts or stops the frames' timer as the orb and its window stand now.
+    void saatiAyarla();
     void atalariIzle();
     void zeminiAl();
     void kareleriSil();
@@ -60,6 +65,7 @@ private:
     QTimer saat_;
     QElapsedTimer gecen_;
     QList<QPointer<QWidget>> atalar_; // watched for repaints of the orb's place
+    QPointer<QWindow> pencere_;       // watched for its exposure
     QPixmap zemin_;                   // what lies behind the orb
     bool zeminKirli_ = true;
     bool zeminAliniyor_ = false;

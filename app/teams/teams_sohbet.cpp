@@ -963,10 +963,14 @@ QCoro::Task<> TeamsSohbet::yukle() {
     ciz();
     const qint64 sohbet = hedef_.conversationId;
     try {
-        QList<TeamsMessage> sayfa = co_await depo_.messages(sohbet);
+        // The page and the mark go out together: the mark names only the conversation, so it need
+        // not wait a round trip for the page, and the list is shown once both are in.
+        QCoro::Task<QList<TeamsMessage>> sayfaOkumasi = depo_.messages(sohbet);
+        QCoro::Task<> isaret = depo_.markRead(sohbet);
+        QList<TeamsMessage> sayfa = co_await sayfaOkumasi;
         if (!ben)
             co_return;
-        co_await depo_.markRead(sohbet);
+        co_await isaret;
         if (!ben)
             co_return;
         Q_EMIT okundu();

@@ -1,8 +1,10 @@
 // The assistant's orb: an animated orb repaints itself alone, shows what lies behind it in its
-// corners (also after that changes), and stops when hidden.
+// corners (also after that changes), and stops when hidden or when its window is not the one
+// the user works in.
 #include "app/asistan/zelpa_orb.h"
 #include "tests/destek/boyama_sayaci.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void canliOrbYalnizKendiniBoyar();
     void koseleriArkasindakiniGosterir();
     void gizleninceDurur();
+    void etkinPencereDisindaDurur();
 };
 
 void TstZelpaOrb::canliOrbYalnizKendiniBoyar() {
@@ -95,15 +98,45 @@ void TstZelpaOrb::gizleninceDurur() {
     auto *sabit = new ZelpaOrb(18, false, &pencere);
     sabit->move(30, 30);
     pencere.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
-    QVERIFY(orb->calisiyor());
+    QVERIFY(QTest::qWaitForWindowActive(&pencere));
+    QTRY_VERIFY(orb->calisiyor());
     QVERIFY(!sabit->calisiyor());
     pencere.hide();
     QVERIFY(!orb->calisiyor());
     pencere.show();
-    QVERIFY(orb->calisiyor());
+    // The offscreen platform keeps its focus on the window through the hide and tells the
+    // application nothing when it comes back, as a window system would.
+    QApplication::setActiveWindow(&pencere);
+    QTRY_VERIFY(orb->calisiyor());
     orb->hide();
     QVERIFY(!orb->calisiyor());
+}
+
+// Another window taken up: the orb holds its frame and paints nothing until its own window is
+// active again, where it goes on turning.
+void TstZelpaOrb::etkinPencereDisindaDurur() {
+    QWidget pencere;
+    pencere.resize(60, 60);
+    auto *orb = new ZelpaOrb(26, true, &pencere);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pencere));
+    QTRY_VERIFY(orb->calisiyor());
+    QWidget baska;
+    baska.resize(60, 60);
+    baska.show();
+    baska.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&baska));
+    QTRY_VERIFY(!orb->calisiyor());
+    test::BoyamaSayaci gozcu;
+    orb->installEventFilter(&gozcu);
+    const int kare = orb->kare();
+    QTest::qWait(600);
+    QCOMPARE(gozcu.boyamalar, 0);
+    QCOMPARE(orb->kare(), kare);
+    pencere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pencere));
+    QTRY_VERIFY(orb->calisiyor());
+    QTRY_VERIFY(gozcu.boyamalar > 0);
 }
 
 } // namespace tst_zelpa_orb

@@ -137,33 +137,31 @@ QString TakvimOlayi::etiket() const {
 
 namespace {
 
-bool takvimRakami(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The day (yyyy-MM-dd) and clock time (HH:mm) of a server time: "2024-03-05 09:00:00" taken from
 // its characters as it stands (a month's calendar turns a thousand of them, and temporary texts
 // cost most of that), anything else through the lenient reader; empty texts when it does not
 // read.
 std::pair<std::string, std::string> takvimAni(const QString &metin) {
-    if (metin.size() == 19 && metin[4] == u'-' && metin[7] == u'-' && metin[10] == u' ' &&
-        metin[13] == u':' && metin[16] == u':') {
-        const auto sayi = [&metin](qsizetype i, qsizetype n) {
+    const QChar *c = metin.constData();
+    if (metin.size() == 19 && c[4] == u'-' && c[7] == u'-' && c[10] == u' ' && c[13] == u':' &&
+        c[16] == u':') {
+        const auto sayi = [c](int i, int n) {
             int v = 0;
-            for (qsizetype k = i; k < i + n; ++k)
-                v = v * 10 + (metin[k].unicode() - u'0');
+            for (int k = i; k < i + n; ++k)
+                v = v * 10 + (c[k].unicode() - u'0');
             return v;
         };
         bool rakamlar = true;
-        for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15})
-            rakamlar = rakamlar && takvimRakami(metin[i]);
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15})
+            rakamlar = rakamlar && c[i] >= u'0' && c[i] <= u'9';
         if (rakamlar) {
-            if (QDate(sayi(0, 4), sayi(5, 2), sayi(8, 2)).isValid()) {
-                std::pair<std::string, std::string> an{std::string(10, '0'), std::string(5, ':')};
-                for (qsizetype i = 0; i < 10; ++i)
-                    an.first[size_t(i)] = char(metin[i].unicode());
-                for (qsizetype i : {0, 1, 3, 4})
-                    an.second[size_t(i)] = char(metin[11 + i].unicode());
+            if (QDate::isValid(sayi(0, 4), sayi(5, 2), sayi(8, 2))) {
+                std::pair<std::string, std::string> an;
+                an.first.resize(10);
+                for (int i = 0; i < 10; ++i)
+                    an.first[size_t(i)] = char(c[i].unicode());
+                an.second = {char(c[11].unicode()), char(c[12].unicode()), ':', char(c[14].unicode()),
+                             char(c[15].unicode())};
                 return an;
             }
         } else {
@@ -182,8 +180,8 @@ std::pair<std::string, std::string> takvimAni(const QString &metin) {
 
 Json TakvimOlayi::takvimSatiri() const {
     const bool mesai = tur == u"work";
-    const auto [basGunu, basSaati] = takvimAni(baslangic);
-    const auto [bitGunu, bitSaati] = takvimAni(bitis);
+    auto [basGunu, basSaati] = takvimAni(baslangic);
+    auto [bitGunu, bitSaati] = takvimAni(bitis);
     const QString sinif = durumSinifi(durum);
     // The status colours as texts, made once.
     static const std::string bekliyor = QColor(Tema::Palet::amber600).name().toStdString();
@@ -208,18 +206,24 @@ Json TakvimOlayi::takvimSatiri() const {
             baslikMetni += " · ";
         baslikMetni += baslik.toStdString();
     }
+    // The ten keys are distinct and set once: they go straight to the end of the object's list,
+    // without the key search of operator[], which cost most of a busy month's turn.
     Json j = Json::object();
-    j.get_ref<Json::object_t &>().reserve(10);
-    j["id"] = id;
-    j["title"] = std::move(baslikMetni);
-    j["event_type"] = mesai ? "task" : "reminder";
-    j["start_date"] = basGunu;
-    j["start_time"] = mesai ? basSaati : std::string();
-    j["end_date"] = bitGunu;
-    j["end_time"] = mesai ? bitSaati : std::string();
-    j["all_day"] = !mesai;
-    j["color"] = kendi.isEmpty() ? *r : kendi.toStdString();
-    j["status"] = sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active";
+    auto &alanlar = j.get_ref<Json::object_t &>();
+    alanlar.reserve(10);
+    const auto koy = [&alanlar](const char *ad, Json deger) {
+        alanlar.Container::emplace_back(ad, std::move(deger));
+    };
+    koy("id", id);
+    koy("title", std::move(baslikMetni));
+    koy("event_type", mesai ? "task" : "reminder");
+    koy("start_date", std::move(basGunu));
+    koy("start_time", mesai ? std::move(basSaati) : std::string());
+    koy("end_date", std::move(bitGunu));
+    koy("end_time", mesai ? std::move(bitSaati) : std::string());
+    koy("all_day", !mesai);
+    koy("color", kendi.isEmpty() ? *r : kendi.toStdString());
+    koy("status", sinif == u"pasif" || sinif == u"olumsuz" ? "cancelled" : "active");
     return j;
 }
 

@@ -568,6 +568,43 @@ private Q_SLOTS:
         delete ekran;
     }
 
+    // A page turn: the rows shown stay as they are while the next page loads and are made once
+    // when it comes, with its rows; a filter makes them again at once, as before.
+    void sayfaCevrilirkenSatirlarBirKezKurulur() {
+        Ortam o;
+        o.sunucu.isle("GET", kApi + QStringLiteral("/dijital/odemeler"), [](const AlinanIstek &i) {
+            const int no = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
+            const Json items =
+                Json::array({Json{{"id", no},
+                                  {"cari_id", 42},
+                                  {"cari_adi", QStringLiteral("Cari %1").arg(no).toStdString()},
+                                  {"tutar", 5},
+                                  {"durum", "bekliyor"}}});
+            return Yanit::zarf(200, true, QString(), sayfa(items, no, 3));
+        });
+        auto *ekran = new DijitalOdemelerEkrani(o.k(), QString(), 0, &o.pencere);
+        ekran->resize(1400, 860);
+        ekran->show();
+        DpxTablo *t = nullptr;
+        const auto ad = [&] {
+            return t->tabloModeli()->hucre(0, 0).metinHali();
+        };
+        QTRY_VERIFY((t = ekran->findChild<DpxTablo *>()) && t->tabloModeli()->veriSatiriSayisi() == 1);
+        QTRY_VERIFY(ad().contains(QStringLiteral("Cari 1")));
+        int kurulus = 0;
+        connect(t->tabloModeli(), &QAbstractItemModel::modelReset, this, [&kurulus] { ++kurulus; });
+        ekran->denetleyici().sayfayaGit(2);
+        QCOMPARE(kurulus, 0);
+        QVERIFY(ad().contains(QStringLiteral("Cari 1")));
+        QTRY_VERIFY(ekran->denetleyici().guncel() && !ekran->denetleyici().yukleniyor());
+        QTRY_VERIFY(ad().contains(QStringLiteral("Cari 2")));
+        QTest::qWait(50);
+        QCOMPARE(kurulus, 1);
+        ekran->denetleyici().durumSec(QStringLiteral("bekliyor"));
+        QCOMPARE(kurulus, 2);
+        delete ekran;
+    }
+
     // The table at the width a 1100 px window gives a list page (the kit's narrow width) and at
     // that of a 1400 px one: a client name that the room beside the state's pill and the buttons
     // holds (cut at 1100 px before) is shown whole, the pill and the buttons too, and the columns

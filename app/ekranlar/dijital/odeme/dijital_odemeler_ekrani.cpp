@@ -208,7 +208,9 @@ void DijitalOdemelerEkrani::yenile() {
     kart_->baslikAyarla(Ikon{0xf53a}, QColor::fromRgba(Tema::Palet::yesil700),
                         QStringLiteral("Ödeme ve Tahsilat"), d.sonSayfa() ? d.kayitMetni() : QString());
     kart_->ayarla(std::move(g));
-    if (kart_->hal() == DpxListeKarti::Hal::liste)
+    // A page turn tells the list of its query and its load before the new page is in, with the
+    // rows on screen unchanged: those rows are not made again.
+    if (kart_->hal() == DpxListeKarti::Hal::liste && tabloImzasi_ != tabloImzasi())
         tabloyuYenile();
     yerlesimiTamamla();
     // A page past the end after a delete: the last page, once this frame is drawn.
@@ -301,13 +303,27 @@ void DijitalOdemelerEkrani::suzgecleriYenile() {
     temizle_->setVisible(d.suzgecVar());
 }
 
+std::optional<DijitalOdemelerEkrani::TabloImzasi> DijitalOdemelerEkrani::tabloImzasi() const {
+    const std::optional<DjOdemeSayfasi> &s = denetleyici_->sonSayfa();
+    if (!s)
+        return std::nullopt;
+    const DjOdemeSorgusu &q = denetleyici_->sorgu();
+    return TabloImzasi{.satirlar = s->liste.odemeler.constData(),
+                       .adet = s->liste.odemeler.size(),
+                       .bugun = bugun_(),
+                       .adBaglanti = djYetkiVar(yetki_.durum(), QStringLiteral("edit")),
+                       .cariId = q.cariId,
+                       .durum = q.durum};
+}
+
 void DijitalOdemelerEkrani::tabloyuYenile() {
     const std::optional<DjOdemeSayfasi> &s = denetleyici_->sonSayfa();
     if (!s)
         return;
+    tabloImzasi_ = tabloImzasi();
     const DjOdemeListesi &l = s->liste;
-    const QDate bugun = bugun_();
-    const bool adBaglanti = djYetkiVar(yetki_.durum(), QStringLiteral("edit"));
+    const QDate bugun = tabloImzasi_->bugun;
+    const bool adBaglanti = tabloImzasi_->adBaglanti;
     const QPointer<DijitalOdemelerEkrani> ben(this);
     QList<DpxSatir> tablo;
     QList<double> opaklik;

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 
 class QVBoxLayout;
 
@@ -77,6 +78,19 @@ private:
     bool duzeltmeBekliyor_ = false;
     // The least widths the columns were last given, measured from a page's cells.
     QList<qreal> olculenler_;
+    // What the table's rows were last made from: the page's rows (by their shared data, which a
+    // new answer never reuses), the day, the right to edit and the filter.
+    struct TabloImzasi {
+        const void *satirlar = nullptr;
+        qsizetype adet = -1;
+        QDate bugun;
+        bool adBaglanti = false;
+        qint64 cariId = 0;
+        QString durum;
+        bool operator==(const TabloImzasi &) const = default;
+    };
+    std::optional<TabloImzasi> tabloImzasi() const;
+    std::optional<TabloImzasi> tabloImzasi_;
 };
 
 } // namespace tarvix

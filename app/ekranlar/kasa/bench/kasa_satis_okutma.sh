@@ -43,6 +43,6 @@ BEGIN {
     hedef("during the refresh", td, 16, "%.1f ms"); printf "\n"
     printf "against a bare Qt window in the same run:\n"
     hedef("  scan", m / ym, 1.5, "%.2fx"); printf "; "; hedef("search key", t / yt, 1.5, "%.2fx"); printf "; "
-    hedef("first key of a new query", si / ysi, 1.5, "%.2fx"); printf "\n"
+    hedef("first key of a new query", si / ysi, 1.3, "%.2fx"); printf "\n"
     if (kacan) { printf "%d aims NOT MET\n", kacan; exit 1 }
     print "every aim met" }'

@@ -12,6 +12,7 @@
 #include <vector>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace tarvix {
 
@@ -36,9 +37,64 @@ int iki(const std::string &t, size_t i) {
     return (t[i] - '0') * 10 + (t[i + 1] - '0');
 }
 
+// The first HH:mm at the start or after a blank or a "T", as minutes; -1 when none. With
+// herhangi, one anywhere in the text.
+int saatOku(const std::string *t, bool herhangi = false) {
+    if (!t)
+        return -1;
+    for (size_t i = 0; i + 5 <= t->size(); ++i) {
+        if (!herhangi && i > 0 && (*t)[i - 1] != ' ' && (*t)[i - 1] != 'T')
+            continue;
+        if (rakam((*t)[i]) && rakam((*t)[i + 1]) && (*t)[i + 2] == ':' && rakam((*t)[i + 3]) &&
+            rakam((*t)[i + 4]))
+            return iki(*t, i) * 60 + iki(*t, i + 3);
+    }
+    return -1;
+}
+
+// The fields an event's days and order are read from, found in one walk of its object: a
+// month's spread reads them for every event, and a search by key for each cost most of it.
+struct Alanlar {
+    const Json *baslangicGunu = nullptr;
+    const Json *bitisGunu = nullptr;
+    const Json *baslangicSaati = nullptr;
+    const Json *bitisSaati = nullptr;
+    const Json *tumGun = nullptr;
+};
+
+Alanlar alanlariBul(const Json &j) {
+    Alanlar a;
+    if (!j.is_object())
+        return a;
+    const auto koy = [](const Json *&yer, const Json &deger) {
+        // The first of a key, as a search finds it.
+        if (!yer)
+            yer = &deger;
+    };
+    using namespace std::string_view_literals;
+    for (const auto &[anahtar, deger] : j.get_ref<const Json::object_t &>()) {
+        // Compared as views of known length: most keys differ in length at once.
+        const std::string_view ad(anahtar);
+        if (ad == "start_date"sv)
+            koy(a.baslangicGunu, deger);
+        else if (ad == "end_date"sv)
+            koy(a.bitisGunu, deger);
+        else if (ad == "start_time"sv)
+            koy(a.baslangicSaati, deger);
+        else if (ad == "end_time"sv)
+            koy(a.bitisSaati, deger);
+        else if (ad == "all_day"sv)
+            koy(a.tumGun, deger);
+    }
+    return a;
+}
+
+const std::string *metinDegeri(const Json *v) {
+    return v && v->is_string() ? &v->get_ref<const std::string &>() : nullptr;
+}
+
 // The yyyy-MM-dd start of a text (leading blanks skipped), not of year 0000.
-std::optional<QDate> gunOku(const Json &j, const char *ad) {
-    const std::string *t = metinDegeri(j, ad);
+std::optional<QDate> gunOku(const std::string *t) {
     if (!t)
         return std::nullopt;
     size_t i = 0;
@@ -56,27 +112,15 @@ std::optional<QDate> gunOku(const Json &j, const char *ad) {
     return yil > 0 && g.isValid() ? std::optional<QDate>(g) : std::nullopt;
 }
 
-// The first HH:mm at the start or after a blank or a "T", as minutes; -1 when none. With
-// herhangi, one anywhere in the text.
-int saatOku(const std::string *t, bool herhangi = false) {
-    if (!t)
-        return -1;
-    for (size_t i = 0; i + 5 <= t->size(); ++i) {
-        if (!herhangi && i > 0 && (*t)[i - 1] != ' ' && (*t)[i - 1] != 'T')
-            continue;
-        if (rakam((*t)[i]) && rakam((*t)[i + 1]) && (*t)[i + 2] == ':' && rakam((*t)[i + 3]) &&
-            rakam((*t)[i + 4]))
-            return iki(*t, i) * 60 + iki(*t, i + 3);
-    }
-    return -1;
-}
-
-// One event's days and instants as minutes counted from a fixed day (wall clock, local time).
+// One event's days and instants as minutes counted from a fixed day (wall clock, local time), and
+// what its order key reads besides the title.
 struct Zaman {
     std::optional<QDate> bas;
     std::optional<QDate> son; // the last day it covers
     std::optional<qint64> basAn;
     std::optional<qint64> bitisAn; // the effective end
+    bool tumGun = false;           // as takvimTumGunMu tells it
+    int basSaati = -1;             // the start time's minutes, -1 without one
 };
 
 qint64 an(const QDate &g, int dk) {
@@ -84,14 +128,18 @@ qint64 an(const QDate &g, int dk) {
 }
 
 Zaman zamanOku(const TkEtkinlik &e) {
-    const Json &j = e.json();
+    const Alanlar a = alanlariBul(e.json());
     Zaman z;
-    z.bas = gunOku(j, "start_date");
+    const std::string *basSaatiMetni = metinDegeri(a.baslangicSaati);
+    const bool tumGun = a.tumGun && tkBayrak(*a.tumGun);
+    z.tumGun = tumGun || saatOku(basSaatiMetni, true) < 0;
+    const int basSaati = saatOku(basSaatiMetni);
+    z.basSaati = basSaati;
+    z.bas = gunOku(metinDegeri(a.baslangicGunu));
     if (!z.bas)
         return z;
-    const bool tumGun = tkBayrak(azAlan(j, "all_day"));
-    const std::optional<QDate> bitisGunu = gunOku(j, "end_date");
-    const int bitisSaati = saatOku(metinDegeri(j, "end_time"));
+    const std::optional<QDate> bitisGunu = gunOku(metinDegeri(a.bitisGunu));
+    const int bitisSaati = saatOku(metinDegeri(a.bitisSaati));
     // The last day: an end at 00:00 on a later day leaves that day out; an end before the start
     // is the start day.
     if (!bitisGunu || *bitisGunu < *z.bas)
@@ -100,7 +148,6 @@ Zaman zamanOku(const TkEtkinlik &e) {
         z.son = bitisGunu->addDays(-1);
     else
         z.son = bitisGunu;
-    const int basSaati = saatOku(metinDegeri(j, "start_time"));
     z.basAn = an(*z.bas, !tumGun && basSaati >= 0 ? basSaati : 0);
     std::optional<qint64> bitis;
     const QDate bitisGun = bitisGunu ? *bitisGunu : *z.bas;
@@ -117,13 +164,66 @@ TkSiraAnahtari siraAnahtari(const TkEtkinlik &e, const Zaman &z) {
         k.baslangic = *z.bas;
     if (z.bas && z.son)
         k.aralik = int(z.bas->daysTo(*z.son));
-    k.tumGun = takvimTumGunMu(e);
-    const int saat = saatOku(metinDegeri(e.json(), "start_time"));
-    if (saat >= 0)
-        k.saat = takvimDakikaMetni(saat);
+    k.tumGun = z.tumGun;
+    if (z.basSaati >= 0)
+        k.saat = takvimDakikaMetni(z.basSaati);
     k.baslik = e.baslik();
     return k;
 }
+
+// takvimSirala's order over what the spread has read already, without making the key's texts: the
+// start time as minutes (none first, as an empty text sorts), and the title as its UTF-8 bytes
+// where their order is the UTF-16 order QString compares in (no character from U+E000 up, whose
+// bytes begin at 0xEE) and trimming would take nothing (a printable ASCII character at each end).
+struct DagitimSirasi {
+    qint64 gun = 0;
+    qint64 aralik = 0;
+    bool tumGun = false;
+    int saat = -1;
+    const std::string *baslikHam = nullptr; // when its bytes can be compared
+    QString baslik;                         // otherwise
+
+    static DagitimSirasi oku(const TkEtkinlik &e, const Zaman &z) {
+        DagitimSirasi d;
+        d.gun = z.bas->toJulianDay();
+        d.aralik = z.son ? z.bas->daysTo(*z.son) : 0;
+        d.tumGun = z.tumGun;
+        d.saat = z.basSaati;
+        const Json &b = azAlan(e.json(), "title");
+        const std::string *ham = b.is_string() ? &b.get_ref<const std::string &>() : nullptr;
+        const auto basili = [](unsigned char c) {
+            return c > 0x20 && c < 0x7F;
+        };
+        if (ham && !ham->empty() && basili(ham->front()) && basili(ham->back()) &&
+            std::none_of(ham->begin(), ham->end(),
+                         [](char c) { return static_cast<unsigned char>(c) >= 0xEE; }))
+            d.baslikHam = ham;
+        else if (!ham || !ham->empty())
+            d.baslik = e.baslik();
+        else
+            d.baslikHam = ham; // empty: before every other title either way
+        return d;
+    }
+
+    // Negative when a comes first, as takvimSirala.
+    static int karsilastir(const DagitimSirasi &a, const DagitimSirasi &b) {
+        if (a.gun != b.gun)
+            return a.gun < b.gun ? -1 : 1;
+        if (a.aralik != b.aralik)
+            return a.aralik > b.aralik ? -1 : 1;
+        if (a.tumGun != b.tumGun)
+            return a.tumGun ? -1 : 1;
+        if (a.saat != b.saat)
+            return a.saat < b.saat ? -1 : 1;
+        if (a.baslikHam && b.baslikHam) {
+            const int k = a.baslikHam->compare(*b.baslikHam);
+            return k < 0 ? -1 : (k > 0 ? 1 : 0);
+        }
+        const QString x = a.baslikHam ? QString::fromStdString(*a.baslikHam) : a.baslik;
+        const QString y = b.baslikHam ? QString::fromStdString(*b.baslikHam) : b.baslik;
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+};
 
 int karsilastir(const QString &a, const QString &b) {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -170,35 +270,41 @@ TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikle
     const QDate ilk = gunler.constFirst();
     const QDate son = gunler.constLast();
 
-    // Each day collects indexes into the events' order keys, read once per event.
-    std::vector<std::pair<const TkEtkinlik *, TkSiraAnahtari>> okunan;
+    // The events that touch a shown day are put in order once, all together, and then dealt out
+    // to their days in that order: a stable order of the whole keeps, on each day, the order a
+    // stable sort of that day alone would give, with far fewer comparisons than a sort per day.
+    struct Okunan {
+        const TkEtkinlik *etkinlik;
+        DagitimSirasi anahtar;
+        QDate ilk, son; // the shown span it covers
+    };
+    std::vector<Okunan> okunan;
     okunan.reserve(size_t(etkinlikler.size()));
-    QHash<QDate, std::vector<int>> sira;
     for (const TkEtkinlik *e : etkinlikler) {
         const Zaman z = zamanOku(*e);
         if (!z.bas || !z.son)
             continue;
-        QDate g = std::max(*z.bas, ilk);
-        const QDate bitis = *z.son;
-        const int no = int(okunan.size());
+        const QDate bas = std::max(*z.bas, ilk);
+        const QDate bitis = std::min(*z.son, son);
+        QDate g = bas;
         bool kondu = false;
-        for (int adim = 0; adim < kEnCokAdim && g <= bitis && g <= son; ++adim, g = g.addDays(1))
-            if (gunIcin.contains(g)) {
-                sira[g].push_back(no);
-                kondu = true;
-            }
+        for (int adim = 0; adim < kEnCokAdim && g <= bitis && !kondu; ++adim, g = g.addDays(1))
+            kondu = gunIcin.contains(g);
         if (kondu)
-            okunan.emplace_back(e, siraAnahtari(*e, z));
+            okunan.push_back({e, DagitimSirasi::oku(*e, z), bas, bitis});
     }
-    for (auto it = sira.begin(); it != sira.end(); ++it) {
-        std::vector<int> &no = it.value();
-        std::stable_sort(no.begin(), no.end(), [&](int a, int b) {
-            return takvimSirala(okunan[size_t(a)].second, okunan[size_t(b)].second) < 0;
-        });
-        QList<const TkEtkinlik *> *liste = gunIcin.value(it.key());
-        liste->reserve(qsizetype(no.size()));
-        for (int n : no)
-            liste->append(okunan[size_t(n)].first);
+    std::vector<int> sira(okunan.size());
+    for (size_t i = 0; i < sira.size(); ++i)
+        sira[i] = int(i);
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
+        return DagitimSirasi::karsilastir(okunan[size_t(a)].anahtar, okunan[size_t(b)].anahtar) < 0;
+    });
+    for (int n : sira) {
+        const Okunan &o = okunan[size_t(n)];
+        QDate g = o.ilk;
+        for (int adim = 0; adim < kEnCokAdim && g <= o.son; ++adim, g = g.addDays(1))
+            if (QList<const TkEtkinlik *> *liste = gunIcin.value(g))
+                liste->append(o.etkinlik);
     }
     return sonuc;
 }
@@ -310,6 +416,12 @@ QString takvimKucukHarf(const QString &metin) {
 }
 
 QString takvimDakikaMetni(int dakika) {
+    // Every event's order key takes one: written by hand rather than through arg().
+    if (dakika >= 0 && dakika < 6000) {
+        const char16_t metin[5] = {char16_t(u'0' + dakika / 600), char16_t(u'0' + dakika / 60 % 10), u':',
+                                   char16_t(u'0' + dakika % 60 / 10), char16_t(u'0' + dakika % 10)};
+        return QString(reinterpret_cast<const QChar *>(metin), 5);
+    }
     return QStringLiteral("%1:%2")
         .arg(dakika / 60, 2, 10, QLatin1Char('0'))
         .arg(dakika % 60, 2, 10, QLatin1Char('0'));

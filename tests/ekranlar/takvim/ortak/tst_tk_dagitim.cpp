@@ -293,6 +293,37 @@ private Q_SLOTS:
                                     QStringLiteral("Z 09:30"), QStringLiteral("a 09:30")}));
     }
 
+    // A busy week with hidden weekend days, spans from before the first shown day, ties in every
+    // key and titles given twice: each day holds exactly its events, in the order a stable sort of
+    // that day's own events gives, the ties in the order they came.
+    void cokGunluSira() {
+        const QDate ilk(2024, 6, 10);
+        const QList<QDate> gosterilen = gunler(ilk.addDays(-2), 14, true);
+        const QStringList saatler{QString(), QStringLiteral("09:00"), QStringLiteral("13:30"),
+                                  QStringLiteral("09:00")};
+        QList<TkEtkinlik> liste;
+        for (int i = 0; i < 120; ++i) {
+            const QDate bas = ilk.addDays(i % 9 - 4);
+            const QString saat = saatler.at(i % 4);
+            liste << olay(QStringLiteral("olay %1").arg(i % 7), tkGunMetni(bas), saat,
+                          tkGunMetni(bas.addDays(i % 5)),
+                          saat.isEmpty() ? QString() : QStringLiteral("18:00"), saat.isEmpty() && i % 3 == 0);
+        }
+        const TkGunEtkinlikleri d = takvimGunlereDagit(liste, gosterilen);
+        QCOMPARE(d.size(), gosterilen.size());
+        for (const QDate &gun : gosterilen) {
+            QList<const TkEtkinlik *> beklenen;
+            for (const TkEtkinlik &e : liste)
+                if (const auto bas = e.baslangicGunu(), son = e.sonGun();
+                    bas && son && bas->date() <= gun && gun <= son->date())
+                    beklenen << &e;
+            std::stable_sort(beklenen.begin(), beklenen.end(), [](const TkEtkinlik *a, const TkEtkinlik *b) {
+                return takvimSirala(*a, *b) < 0;
+            });
+            QCOMPARE(d.value(tkGunMetni(gun)), beklenen);
+        }
+    }
+
     // (start, end) → the day part on the start day and on the next day, and the effective end.
     void gunParcasi_data() {
         QTest::addColumn<TkEtkinlik>("etkinlik");

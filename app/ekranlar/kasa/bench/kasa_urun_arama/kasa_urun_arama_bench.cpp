@@ -1,7 +1,8 @@
 // What the sale screen's lookups cost with 100,000 products in the till's cache: barkodAdaylari
 // for scanned codes (hits and misses, nanoseconds), and ara for Turkish queries of one to three
 // words as they grow key by key (microseconds, every prefix of each query is one keystroke).
-// Prints the median and the worst of each. Runs without a display or a server.
+// Prints the median and the worst of each. The aim: no keystroke's search holds the UI thread for
+// a frame (16 ms); a miss ends the run with 2. Runs without a display or a server.
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_yerel_depo.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
@@ -75,6 +76,7 @@ struct Olcum {
         std::printf("%-44s median %9.3f %s   worst %9.3f %s   (%zu runs)\n", ad, sureler[sureler.size() / 2],
                     birim, sureler.back(), birim, sureler.size());
     }
+    double enKotu() const { return sureler.empty() ? 0 : *std::max_element(sureler.begin(), sureler.end()); }
 };
 
 } // namespace
@@ -143,6 +145,11 @@ int main(int argc, char **argv) {
         bu.yaz(QStringLiteral("ara \"%1\" (per keystroke)").arg(q).toUtf8().constData(), "us");
     }
     hepsi.yaz("ara, all keystrokes", "us");
+    // A keystroke's search runs on the UI thread: its worst must stay within a frame.
+    constexpr double kKareUs = 16000;
+    const bool tamam = hepsi.enKotu() <= kKareUs;
+    std::printf("ara, worst keystroke %.0f us   [aim: <= %.0f us] %s\n", hepsi.enKotu(), kKareUs,
+                tamam ? "met" : "NOT MET");
     std::printf("\n(checksum %lld)\n", qint64(toplam));
-    return 0;
+    return tamam ? 0 : 2;
 }
