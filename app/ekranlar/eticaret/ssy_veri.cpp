@@ -540,7 +540,10 @@ SsyDurum SsyDurum::json(const Json &veri) {
     return SsyDurum(std::move(ic));
 }
 
-SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf) {
+// The answer read into a state: by tekGecisteOku, or, for a text that may go (birakilacak, then the
+// text itself), by tekGecisteOkuBirakarak and let go before the indexes are built.
+SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QByteArray *birakilacak,
+                       Json &zarf) {
     if (!ssyJsonTuru(icerikTuru) || bayt.trimmed().isEmpty()) {
         zarf = httpGovdesiniCoz(icerikTuru, bayt);
         return SsyDurum();
@@ -548,10 +551,17 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
     auto ic = ssyYeniIc();
     SsyAlici alici(*ic);
     Json kalan;
-    if (!ssy::tekGecisteOku(bayt.constData(), bayt.constData() + bayt.size(), alici, kalan)) {
-        zarf = QString::fromUtf8(bayt).toStdString();
+    const bool okundu =
+        birakilacak ? ssy::tekGecisteOkuBirakarak(birakilacak->data(),
+                                                  birakilacak->data() + birakilacak->size(), alici, kalan)
+                    : ssy::tekGecisteOku(bayt.constData(), bayt.constData() + bayt.size(), alici, kalan);
+    if (!okundu) {
+        zarf =
+            QString::fromUtf8(birakilacak ? bayt.left(qsizetype(ssy::kBirakilmayanBas)) : bayt).toStdString();
         return SsyDurum();
     }
+    if (birakilacak)
+        *birakilacak = QByteArray();
     zarf = std::move(kalan);
     // Without a "data" object the state is empty, as its reader gives it.
     if (!azAlan(zarf, "data").is_object())
@@ -561,6 +571,19 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
     durum.ozet();
     durum.oneriSayisi();
     return durum;
+}
+
+SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf) {
+    return oku(icerikTuru, bayt, nullptr, zarf);
+}
+
+SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, QByteArray &&bayt, Json &zarf) {
+    QByteArray metin = std::move(bayt);
+    // Shared (or not its own, fromRawData), its pages are not this read's to give back: reaching
+    // them would copy it whole first.
+    if (!metin.isDetached())
+        return oku(icerikTuru, metin, nullptr, zarf);
+    return oku(icerikTuru, metin, &metin, zarf);
 }
 
 const QList<SsyPazaryeri> &SsyDurum::pazaryerleri() const {
@@ -791,6 +814,22 @@ QString SsyIstemci::reel(double x) {
 }
 
 namespace {
+// The states are read on a thread of their own, always the same one. The allocator gives every
+// thread that allocates an arena of its own; read on whichever of the shared pool's threads was
+// free, each state left a few pages behind in another arena, and the resident size crept up
+// reload after reload while the heap in use stayed flat.
+QThreadPool *ssyOkumaHavuzu() {
+    // Destroyed after main returns, once its last read is done.
+    static QThreadPool havuz;
+    static const bool kuruldu = [] {
+        havuz.setMaxThreadCount(1);
+        havuz.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(kuruldu);
+    return &havuz;
+}
+
 struct SsyOkunan {
     Json zarf;
     SsyDurum durum;
@@ -807,9 +846,9 @@ QCoro::Task<SsyDurum> SsyIstemci::durum() const {
     ModulIstegi giden = istek;
     HttpYanit y = co_await aktarim->hamIstek(std::move(giden));
     const QByteArray tur = y.baslik("content-type");
-    QFuture<SsyOkunan> is = QtConcurrent::run(arkaPlanHavuzu(), [tur, bayt = std::move(y.bayt)] {
+    QFuture<SsyOkunan> is = QtConcurrent::run(ssyOkumaHavuzu(), [tur, bayt = std::move(y.bayt)]() mutable {
         SsyOkunan o;
-        o.durum = SsyDurum::yanittan(tur, bayt, o.zarf);
+        o.durum = SsyDurum::yanittan(tur, std::move(bayt), o.zarf);
         return o;
     });
     SsyOkunan okunan = co_await is;

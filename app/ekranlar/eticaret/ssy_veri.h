@@ -203,6 +203,11 @@ public:
     // "data" (what the envelope check and a failure's text read), decoded as the shared client
     // decodes an answer; the state is meant only when that envelope is accepted.
     static SsyDurum yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf);
+    // The same for bytes handed over: the text's pages are given back as the read passes them
+    // (a text held elsewhere too is read as above), and the rest goes before the indexes are
+    // built, so the text and the whole state are never held side by side. Past its first
+    // megabyte, a text that does not read is no longer there: zarf gets that megabyte.
+    static SsyDurum yanittan(const QByteArray &icerikTuru, QByteArray &&bayt, Json &zarf);
 
     const QList<SsyPazaryeri> &pazaryerleri() const;
     SsyKayitlar<SsyKatalogUrunu> katalogUrunleri() const;
@@ -242,6 +247,9 @@ public:
 
 private:
     explicit SsyDurum(std::shared_ptr<const Ic> ic);
+    // yanittan's read; birakilacak, when given, is the text itself, given back as it is read.
+    static SsyDurum oku(const QByteArray &icerikTuru, const QByteArray &bayt, QByteArray *birakilacak,
+                        Json &zarf);
     std::shared_ptr<const Ic> ic_;
 };
 

@@ -22,6 +22,7 @@
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
+#include "app/core/is_havuzlari.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_tablo.h"
@@ -40,9 +41,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -64,6 +67,42 @@ double yerlesik() {
             if (satir.startsWith("VmRSS:"))
                 return satir.mid(6).trimmed().split(' ').first().toDouble() * 1024;
     return 0;
+}
+
+// The resident size now and its peak since tepeyiSifirla (VmRSS, VmHWM), in bytes, as they are:
+// nothing given back first.
+struct Yerlesim {
+    double simdi = 0, tepe = 0;
+};
+Yerlesim yerlesim() {
+    Yerlesim y;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &satir : f.readAll().split('\n')) {
+            const auto kb = [&] {
+                return satir.mid(6).trimmed().split(' ').first().toDouble() * 1024;
+            };
+            if (satir.startsWith("VmRSS:"))
+                y.simdi = kb();
+            else if (satir.startsWith("VmHWM:"))
+                y.tepe = kb();
+        }
+    return y;
+}
+
+// The peak starts again from the resident size now.
+void tepeyiSifirla() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The resident size once settled: the event loop idle, the state let go freed on its worker, and
+// then what the allocator can give back given back.
+double oturmus() {
+    donguyleBekle([] { return arkaPlanHavuzu()->activeThreadCount() == 0; }, 30000);
+    donguyleBekle([] { return false; }, 200);
+    return yerlesik();
 }
 
 double islemciMs() {
@@ -275,23 +314,47 @@ int main(int argc, char **argv) {
     }
     d->sayfaKoy(0);
 
-    QApplication::processEvents();
-    const double once = yerlesik();
-    constexpr int kYenileme = 20;
+    const double once = oturmus();
+    const double yiginOnce = ayrilanBayt();
+    double yiginSonra = 0, uzunYigin = 0;
+    constexpr int kYenileme = 20, kUzunYenileme = 100;
     Nabiz yenilemeNabzi;
     auto yenilemeBoyamasi = std::make_unique<AgacBoyamaSayaci>(ekran);
     yenilemeNabzi.kimlik = durumKimligi;
-    yenilemeNabzi.baslat();
-    for (int i = 0; i < kYenileme; ++i) {
+    double sonra = 0, uzunSonra = 0, enBuyukTepe = 0, tepeOrani = 0, enCokYigin = 0;
+    std::vector<double> tepeOranlari;
+    int yenilemeBoyama = 0;
+    double yenilemeDuraklamasi = 0;
+    for (int i = 0; i < kUzunYenileme; ++i) {
+        // The meter runs while the reload does: the measures between reloads (the settling, the
+        // allocator's trim) are the bench's, not the screen's.
+        if (i < kYenileme)
+            yenilemeNabzi.baslat();
+        tepeyiSifirla();
         d->yenile();
         donguyleBekle([&] { return d->yukleniyor(); }, 2000);
         donguyleBekle([&] { return !d->yukleniyor(); }, 300000);
+        if (i < kYenileme) {
+            donguyleBekle([] { return false; }, 300);
+            yenilemeDuraklamasi = yenilemeNabzi.bitir();
+        }
+        const double tepe = yerlesim().tepe;
+        const double oturan = oturmus();
+        enCokYigin = std::max(enCokYigin, ayrilanBayt());
+        enBuyukTepe = std::max(enBuyukTepe, tepe);
+        tepeOranlari.push_back(tepe / oturan);
+        tepeOrani = std::max(tepeOrani, tepe / oturan);
+        if (i + 1 == kYenileme) {
+            sonra = oturan;
+            yiginSonra = ayrilanBayt();
+            yenilemeBoyama = yenilemeBoyamasi->boyamalar;
+            yenilemeBoyamasi.reset();
+        }
+        if (i + 1 == kUzunYenileme) {
+            uzunSonra = oturan;
+            uzunYigin = ayrilanBayt();
+        }
     }
-    donguyleBekle([] { return false; }, 500);
-    const double yenilemeDuraklamasi = yenilemeNabzi.bitir();
-    const int yenilemeBoyama = yenilemeBoyamasi->boyamalar;
-    yenilemeBoyamasi.reset();
-    const double sonra = yerlesik();
     const double tekGecisMs = ortanca(tekGecis), yalinMs = ortanca(yalin);
     const double oran = durumBellegi / double(bayt.size());
     std::printf("state of %lld warehouse products, %lld marketplace products, %lld mappings (%.1f MB)\n",
@@ -330,8 +393,21 @@ int main(int argc, char **argv) {
                 ortanca(resimle), ortanca(yeniden), kurulum, kurulum == 0 ? "" : " NOT MET");
     std::printf("memory after %d reloads: %.1f MiB against %.1f MiB after the first (limit +10 %%)%s\n",
                 kYenileme, sonra / 1048576.0, once / 1048576.0, sonra < once * 1.10 ? "" : " NOT MET");
+    std::printf("the heap in use after the first load, %d and %d reloads: %.1f, %.1f and %.1f MiB\n",
+                kYenileme, kUzunYenileme, yiginOnce / 1048576.0, yiginSonra / 1048576.0,
+                uzunYigin / 1048576.0);
+    const double kayma = uzunSonra / sonra - 1;
+    const bool duz = std::abs(kayma) <= 0.02;
+    std::printf("memory after %d reloads: %.1f MiB against %.1f MiB after %d, %+.1f %% (within 2 %%)%s\n",
+                kUzunYenileme, uzunSonra / 1048576.0, sonra / 1048576.0, kYenileme, kayma * 100,
+                duz ? "" : " NOT MET");
+    const bool tepeTamam = tepeOrani <= 1.5;
+    std::printf("a reload's peak against the memory it settled at: median %.2fx, worst %.2fx (%.1f MiB at "
+                "most; the heap in use at most %.1f MiB) (at most 1.5x)%s\n",
+                ortanca(tepeOranlari), tepeOrani, enBuyukTepe / 1048576.0, enCokYigin / 1048576.0,
+                tepeTamam ? "" : " NOT MET");
     const bool tamam = boyandi && tekGecisMs <= 2 * yalinMs && cizimTamam && kurulum == 0 &&
-                       sonra < once * 1.10 && oran <= 1.5 &&
+                       sonra < once * 1.10 && duz && tepeTamam && oran <= 1.5 &&
                        std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16;
     delete ekran;
     return tamam ? 0 : 2;
