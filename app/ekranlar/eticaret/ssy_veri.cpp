@@ -318,14 +318,29 @@ struct SsyDurum::Ic {
         depoHam.push_back(h);
     }
 
-    void depoyuKur() {
+    // The products made from what was read. A product at the same place under the same id as in
+    // the state read before (onceki) takes that state's texts where they are the same: a reload
+    // then makes new texts only for what changed, and the unchanged ones stay where they were
+    // rather than hundreds of thousands of small blocks being made anew beside the old.
+    void depoyuKur(const Ic *onceki) {
         depo.reserve(qsizetype(depoHam.size()));
         size_t konum = 0;
         for (const DepoHam &h : depoHam) {
+            const qsizetype n = depo.size();
+            const SsyDepoUrunu *eski =
+                onceki && n < onceki->depo.size() && onceki->depo[n].id == h.id ? &onceki->depo[n] : nullptr;
+            const QString *const eskiler[5] = {
+                eski ? &eski->ad : nullptr, eski ? &eski->barkod : nullptr, eski ? &eski->sku : nullptr,
+                eski ? &eski->depoBilgisi : nullptr, eski ? &eski->gorsel : nullptr};
             QString m[5];
             for (int i = 0; i < 5; ++i) {
-                m[i] = ssy::metinAc(std::string_view(depoMetinleri).substr(konum, h.uzunluk[i]));
+                const std::string_view v = std::string_view(depoMetinleri).substr(konum, h.uzunluk[i]);
                 konum += h.uzunluk[i];
+                if (eskiler[i] &&
+                    QAnyStringView::equal(QUtf8StringView(v.data(), qsizetype(v.size())), *eskiler[i]))
+                    m[i] = *eskiler[i];
+                else
+                    m[i] = ssy::metinAc(v);
             }
             depo.append({.id = h.id,
                          .stok = h.stok,
@@ -340,9 +355,9 @@ struct SsyDurum::Ic {
         std::string().swap(depoMetinleri);
     }
 
-    void dizinle() {
+    void dizinle(const Ic *onceki = nullptr) {
         urunler.bitir();
-        depoyuKur();
+        depoyuKur(onceki);
         depo.squeeze();
         eslemeler.bitir();
         ortaklastir();
@@ -360,8 +375,19 @@ struct SsyDurum::Ic {
             hucreEslemeleri.push_back(etkin[i].second);
         }
         depoAramalari.reserve(depo.size());
-        for (const SsyDepoUrunu &u : depo)
+        for (qsizetype n = 0; n < depo.size(); ++n) {
+            const SsyDepoUrunu &u = depo[n];
+            // The search text of a product whose texts are those of the state before is that one's.
+            if (onceki && n < onceki->depo.size() && n < onceki->depoAramalari.size()) {
+                const SsyDepoUrunu &e = onceki->depo[n];
+                if (e.id == u.id && e.ad == u.ad && e.barkod == u.barkod && e.sku == u.sku &&
+                    e.depoBilgisi == u.depoBilgisi) {
+                    depoAramalari.append(onceki->depoAramalari[n]);
+                    continue;
+                }
+            }
             depoAramalari.append(etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.sku + u' ' + u.depoBilgisi));
+        }
     }
 
     bool sutunMu(qint64 pazaryeriId) const {
@@ -543,7 +569,7 @@ SsyDurum SsyDurum::json(const Json &veri) {
 // The answer read into a state: by tekGecisteOku, or, for a text that may go (birakilacak, then the
 // text itself), by tekGecisteOkuBirakarak and let go before the indexes are built.
 SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QByteArray *birakilacak,
-                       Json &zarf) {
+                       Json &zarf, const SsyDurum *onceki) {
     if (!ssyJsonTuru(icerikTuru) || bayt.trimmed().isEmpty()) {
         zarf = httpGovdesiniCoz(icerikTuru, bayt);
         return SsyDurum();
@@ -566,7 +592,7 @@ SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QBy
     // Without a "data" object the state is empty, as its reader gives it.
     if (!azAlan(zarf, "data").is_object())
         return SsyDurum();
-    ic->dizinle();
+    ic->dizinle(onceki ? onceki->ic_.get() : nullptr);
     SsyDurum durum(std::move(ic));
     durum.ozet();
     durum.oneriSayisi();
@@ -574,16 +600,17 @@ SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QBy
 }
 
 SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf) {
-    return oku(icerikTuru, bayt, nullptr, zarf);
+    return oku(icerikTuru, bayt, nullptr, zarf, nullptr);
 }
 
-SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, QByteArray &&bayt, Json &zarf) {
+SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, QByteArray &&bayt, Json &zarf,
+                            const SsyDurum &onceki) {
     QByteArray metin = std::move(bayt);
     // Shared (or not its own, fromRawData), its pages are not this read's to give back: reaching
     // them would copy it whole first.
     if (!metin.isDetached())
-        return oku(icerikTuru, metin, nullptr, zarf);
-    return oku(icerikTuru, metin, &metin, zarf);
+        return oku(icerikTuru, metin, nullptr, zarf, &onceki);
+    return oku(icerikTuru, metin, &metin, zarf, &onceki);
 }
 
 const QList<SsyPazaryeri> &SsyDurum::pazaryerleri() const {
@@ -843,15 +870,21 @@ QCoro::Task<SsyDurum> SsyIstemci::durum() const {
                             .sureler = {.alim = std::chrono::seconds(120)},
                             .yanitTuru = HttpYanitTuru::bayt};
     const EtAktarim *aktarim = aktarim_;
+    const std::shared_ptr<std::weak_ptr<const SsyDurum::Ic>> sonOkunan = sonOkunan_;
     ModulIstegi giden = istek;
     HttpYanit y = co_await aktarim->hamIstek(std::move(giden));
     const QByteArray tur = y.baslik("content-type");
-    QFuture<SsyOkunan> is = QtConcurrent::run(ssyOkumaHavuzu(), [tur, bayt = std::move(y.bayt)]() mutable {
-        SsyOkunan o;
-        o.durum = SsyDurum::yanittan(tur, std::move(bayt), o.zarf);
-        return o;
-    });
+    SsyDurum onceki;
+    if (std::shared_ptr<const SsyDurum::Ic> ic = sonOkunan->lock())
+        onceki = SsyDurum(std::move(ic));
+    QFuture<SsyOkunan> is = QtConcurrent::run(
+        ssyOkumaHavuzu(), [tur, bayt = std::move(y.bayt), onceki = std::move(onceki)]() mutable {
+            SsyOkunan o;
+            o.durum = SsyDurum::yanittan(tur, std::move(bayt), o.zarf, onceki);
+            return o;
+        });
     SsyOkunan okunan = co_await is;
+    *sonOkunan = okunan.durum.ic_;
     if (!etZarfKabul(y.durum, okunan.zarf)) {
         y.govde = std::move(okunan.zarf);
         aktarim->reddet(y, istek);

@@ -1,6 +1,7 @@
 // The stock synchronisation records over small documents: the number and flag readers, the
 // indexes (a later mapping of the same key wins, both stay in their cell), the product and cell
 // states, the counts and the suggestions, the report's order and totals, image addresses.
+#include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/ssy_okuma.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
 
@@ -454,6 +455,41 @@ private Q_SLOTS:
         QCOMPARE(iz(d), iz(beklenen));
         QVERIFY(kayitlarAyni(d, beklenen));
         QCOMPARE(QString::fromStdString(zarf.dump()), QString::fromStdString(beklenenZarf.dump()));
+    }
+
+    // A reload's state shares the texts of the state before for the products that kept their
+    // place, id and texts, and reads as a state read on its own: a changed name gets its own text
+    // and search text, products that changed places read as they stand.
+    void oncekiyleOkuma() {
+        const auto yanit = [](const Json &depo) {
+            return QByteArray::fromStdString(Json{
+                {"success", true},
+                {"data",
+                 {{"marketplaces", {{{"id", 1}, {"code", "trendyol"}}}},
+                  {"warehouse_products", depo}}}}.dump());
+        };
+        const auto urun = [](int id, const char *ad) {
+            return Json{
+                {"id", id}, {"name", ad}, {"barcode", "B" + std::to_string(id)}, {"warehouse_info", "Raf 1"}};
+        };
+        const QByteArray tur("application/json");
+        Json zarf;
+        const SsyDurum ilk = SsyDurum::yanittan(
+            tur, yanit(Json{urun(1, "Kalem"), urun(2, "Defter"), urun(3, "Silgi"), urun(4, "Cetvel")}), zarf);
+        const Json ikinciDepo =
+            Json{urun(1, "Kalem"), urun(2, "Büyük Defter"), urun(4, "Cetvel"), urun(3, "Silgi")};
+        const SsyDurum ikinci = SsyDurum::yanittan(tur, yanit(ikinciDepo), zarf, ilk);
+        const SsyDurum tek = SsyDurum::json(
+            Json{{"marketplaces", {{{"id", 1}, {"code", "trendyol"}}}}, {"warehouse_products", ikinciDepo}});
+        QVERIFY(kayitlarAyni(ikinci, tek));
+        QCOMPARE(ikinci.depoAramaMetinleri(), tek.depoAramaMetinleri());
+        const auto &a = ilk.depoUrunleri();
+        const auto &b = ikinci.depoUrunleri();
+        QCOMPARE(b[0].ad.constData(), a[0].ad.constData());
+        QCOMPARE(ikinci.depoAramaMetinleri()[0].constData(), ilk.depoAramaMetinleri()[0].constData());
+        QVERIFY(b[1].ad.constData() != a[1].ad.constData());
+        QVERIFY(ikinci.depoAramaMetinleri()[1].constData() != ilk.depoAramaMetinleri()[1].constData());
+        QVERIFY(ikinci.depoAramaMetinleri()[1].contains(etAramaMetni(QStringLiteral("Büyük"))));
     }
 
     void ozetVeOneriler() {

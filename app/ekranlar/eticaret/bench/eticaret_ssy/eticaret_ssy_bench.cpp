@@ -148,6 +148,9 @@ public:
     // and the most CPU time the thread had in one.
     std::function<const void *()> kimlik;
     double devirDuraklamasi() const { return devir_; }
+    // The longest gap from the first hand-over on (that one's turn included): the page shown from
+    // the state, its matrix's first frame among them, without the screen's own first frames.
+    double devirdenSonra() const { return devirdenSonra_; }
     double devirIslemcisi() const { return devirIslemci_; }
 
     bool eventFilter(QObject *nesne, QEvent *olay) override {
@@ -169,10 +172,13 @@ private:
         if (kimlik) {
             const void *k = kimlik();
             if (k != sonKimlik_ && k != nullptr) {
+                devirGoruldu_ = true;
                 devir_ = std::max(devir_, bosluk);
                 devirIslemci_ = std::max(devirIslemci_, islemci - sonIslemci_);
             }
             sonKimlik_ = k;
+            if (devirGoruldu_)
+                devirdenSonra_ = std::max(devirdenSonra_, bosluk);
         }
         if (bosluk > enUzun_) {
             enUzun_ = bosluk;
@@ -193,6 +199,8 @@ private:
     QElapsedTimer son_;
     double enUzun_ = 0;
     double sonIslemci_ = 0, enUzunIslemci_ = 0, enCokIslemci_ = 0, devir_ = 0, devirIslemci_ = 0;
+    double devirdenSonra_ = 0;
+    bool devirGoruldu_ = false;
     const void *sonKimlik_ = nullptr;
     std::vector<Olay> olaylar_;
     QString enUzunOlaylar_;
@@ -373,6 +381,10 @@ int main(int argc, char **argv) {
         "%.1f ms\n",
         nabiz.devirDuraklamasi(), nabiz.devirIslemcisi(), yenilemeNabzi.devirDuraklamasi(),
         yenilemeNabzi.devirIslemcisi(), nabiz.enCokIslemci(), yenilemeNabzi.enCokIslemci());
+    std::printf(
+        "the page shown from the first state, the matrix's first frame among it: longest stall %.1f ms "
+        "(at most 16 ms)%s\n",
+        nabiz.devirdenSonra(), nabiz.devirdenSonra() <= 16 ? "" : " NOT MET");
     // A path that painted nothing measured nothing.
     const bool boyandi = ilkMatrisBoyamasi > 0 && yenilemeBoyama > 0 && bosCizim == 0;
     std::printf(
