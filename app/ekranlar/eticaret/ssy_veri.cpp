@@ -19,6 +19,7 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
+#include <malloc.h>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -879,8 +880,18 @@ QCoro::Task<SsyDurum> SsyIstemci::durum() const {
         onceki = SsyDurum(std::move(ic));
     QFuture<SsyOkunan> is = QtConcurrent::run(
         ssyOkumaHavuzu(), [tur, bayt = std::move(y.bayt), onceki = std::move(onceki)]() mutable {
+    // The network thread's buffers of the answer, freed as the screen took them, stay
+    // resident in that thread's arena until the allocator is told to give them back: given
+    // back before the state is built beside them, or a reload's peak held them too.
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
             SsyOkunan o;
             o.durum = SsyDurum::yanittan(tur, std::move(bayt), o.zarf, onceki);
+            // Let go here, not when the pool deletes the task after the result is out: holding the
+            // last hold on it then, this thread would free the old state while the next read
+            // waits, unseen by the screen that let it go.
+            onceki = SsyDurum();
             return o;
         });
     SsyOkunan okunan = co_await is;

@@ -99,10 +99,19 @@ void tepeyiSifirla() {
 
 // The resident size once settled: the event loop idle, the state let go freed on its worker, and
 // then what the allocator can give back given back.
+// Taken again until two readings agree within 0.5 % (five at most): what a turn or a worker was
+// still letting go when the first was taken is then gone.
 double oturmus() {
-    donguyleBekle([] { return arkaPlanHavuzu()->activeThreadCount() == 0; }, 30000);
-    donguyleBekle([] { return false; }, 200);
-    return yerlesik();
+    double once = 0;
+    for (int i = 0; i < 5; ++i) {
+        donguyleBekle([] { return arkaPlanHavuzu()->activeThreadCount() == 0; }, 30000);
+        donguyleBekle([] { return false; }, 200);
+        const double simdi = yerlesik();
+        if (i > 0 && std::abs(simdi - once) <= 0.005 * once)
+            return simdi;
+        once = simdi;
+    }
+    return once;
 }
 
 double islemciMs() {
