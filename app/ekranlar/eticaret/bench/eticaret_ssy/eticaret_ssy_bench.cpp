@@ -5,7 +5,8 @@
 //   same bytes (the aim: at most twice its time);
 // - the screen's first load and 20 reloads ("Yenile"): the longest the UI thread kept its event
 //   loop from turning meanwhile (a timer due every millisecond; the aim: one frame, 16 ms), with
-//   the thread's own CPU time in it and, on stderr, the events delivered in it;
+//   the thread's own CPU time in it and, on stderr, the events delivered in it, and the longest
+//   from the state's hand-over until the page is shown (the matrix's first frame among it);
 // - the paints: the screen painted once its state came and over the reloads, and each timed
 //   redraw painted some of the matrix (scrolled into view first): a path that paints nothing
 //   fails the bench;
@@ -16,7 +17,10 @@
 // - a batch of thumbnails coming in: the page repainted, beside the page built anew (what each
 //   batch cost while the rows held their pictures), and how often a page was built again while
 //   its pictures answered (the aim: never);
-// - the memory the process holds after the reloads, against after the first load (the aim: +10 %).
+// - the memory the process holds after the reloads, against after the first load (the aim: +10 %);
+// - on to 100 reloads: the memory settled (the loop idle, the pool's frees done, malloc_trim(0))
+//   after 100 against after 20 (the aim: within 2 %), with the heap in use beside it, and each
+//   reload's peak resident size against the memory it settled at (the aim: at most 1.5 times).
 // Runs without a display: QT_QPA_PLATFORM=offscreen. Exits 2 when an aim is missed.
 #include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
