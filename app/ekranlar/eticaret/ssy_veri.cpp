@@ -19,8 +19,8 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
-#include <malloc.h>
 #include <cmath>
+#include <malloc.h>
 #include <mutex>
 #include <vector>
 
@@ -843,9 +843,8 @@ QString SsyIstemci::reel(double x) {
 
 namespace {
 // The states are read on a thread of their own, always the same one. The allocator gives every
-// thread that allocates an arena of its own; read on whichever of the shared pool's threads was
-// free, each state left a few pages behind in another arena, and the resident size crept up
-// reload after reload while the heap in use stayed flat.
+// thread that allocates an arena of its own: read on whichever of the shared pool's threads was
+// free, the states spread their pages over several arenas, each keeping some of them resident.
 QThreadPool *ssyOkumaHavuzu() {
     // Destroyed after main returns, once its last read is done.
     static QThreadPool havuz;
@@ -856,6 +855,15 @@ QThreadPool *ssyOkumaHavuzu() {
     }();
     Q_UNUSED(kuruldu);
     return &havuz;
+}
+
+// The network thread's buffers of the answer, freed as the screen took them, stay resident in
+// that thread's arena until the allocator is told to give them back: given back before a state is
+// built beside them, or a reload's peak held them too.
+void ssyBosunuGeriVer() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 struct SsyOkunan {
@@ -880,12 +888,7 @@ QCoro::Task<SsyDurum> SsyIstemci::durum() const {
         onceki = SsyDurum(std::move(ic));
     QFuture<SsyOkunan> is = QtConcurrent::run(
         ssyOkumaHavuzu(), [tur, bayt = std::move(y.bayt), onceki = std::move(onceki)]() mutable {
-    // The network thread's buffers of the answer, freed as the screen took them, stay
-    // resident in that thread's arena until the allocator is told to give them back: given
-    // back before the state is built beside them, or a reload's peak held them too.
-#ifdef __GLIBC__
-            malloc_trim(0);
-#endif
+            ssyBosunuGeriVer();
             SsyOkunan o;
             o.durum = SsyDurum::yanittan(tur, std::move(bayt), o.zarf, onceki);
             // Let go here, not when the pool deletes the task after the result is out: holding the

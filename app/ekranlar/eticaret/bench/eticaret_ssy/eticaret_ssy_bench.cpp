@@ -408,6 +408,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "events in the first load's longest stall:\n%s", qPrintable(nabiz.enUzunOlaylar()));
     std::fprintf(stderr, "events in the reloads' longest stall:\n%s",
                  qPrintable(yenilemeNabzi.enUzunOlaylar()));
+    std::fprintf(stderr, "each reload's peak against the memory it settled at:");
+    for (const double o : tepeOranlari)
+        std::fprintf(stderr, " %.2f", o);
+    std::fprintf(stderr, "\n");
     std::printf("memory of the loaded state: %.1f MiB, %.2fx the answer (at most 1.5x)%s\n",
                 durumBellegi / 1048576.0, oran, oran <= 1.5 ? "" : " NOT MET");
     const bool cizimTamam = ortanca(arama) < 16.7 && ortanca(filtre) < 16.7 && ortanca(sayfa) < 16.7;
