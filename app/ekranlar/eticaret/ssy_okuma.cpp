@@ -2,9 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tarvix::ssy {
 
@@ -298,6 +304,91 @@ bool tekGecisteOku(const char *bas, const char *son, OkumaAlicisi &alici, Json &
     Json okunan;
     Isleyici isleyici(alici, okunan);
     if (!Json::sax_parse(bas, son, &isleyici))
+        return false;
+    zarf = std::move(okunan);
+    return true;
+}
+
+namespace {
+
+// Gives back the whole pages of the text behind the parser, a step at a time.
+class SayfaBirakici {
+public:
+    SayfaBirakici(char *bas, char *son) : son_(son) {
+        const auto sayfa = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        sayfa_ = sayfa > 0 ? sayfa : 4096;
+        // A text no longer than its head is left whole.
+        if (son - bas <= std::ptrdiff_t(kBirakilmayanBas))
+            return;
+        birakilan_ = yukari(bas + kBirakilmayanBas);
+        ilerle(birakilan_);
+    }
+    const char *sinir() const { return sinir_; }
+    // The parser has come to p: the pages wholly before it go.
+    void ilerle(const char *p) {
+        char *kadar = asagi(p);
+        if (kadar > birakilan_) {
+            madvise(birakilan_, std::size_t(kadar - birakilan_), MADV_DONTNEED);
+            birakilan_ = kadar;
+        }
+        // None past the end: the walk ends before it.
+        sinir_ = son_ - p > kAdim ? p + kAdim : nullptr;
+    }
+
+private:
+    // A few megabytes: one call of the system's every step, the parser never more than that ahead
+    // of what is given back.
+    static constexpr std::ptrdiff_t kAdim = std::ptrdiff_t(4) << 20;
+    char *yukari(char *p) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        return reinterpret_cast<char *>((a + sayfa_ - 1) / sayfa_ * sayfa_);
+    }
+    char *asagi(const char *p) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        return reinterpret_cast<char *>(a / sayfa_ * sayfa_);
+    }
+
+    char *son_;
+    std::uintptr_t sayfa_;
+    char *birakilan_ = nullptr;
+    const char *sinir_ = nullptr;
+};
+
+// The parser's walk over the text, telling the releaser where it is once it passes its mark.
+class BirakanImlec {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char *;
+    using reference = const char &;
+
+    BirakanImlec(const char *p, SayfaBirakici *b) : p_(p), b_(b) {}
+    reference operator*() const { return *p_; }
+    BirakanImlec &operator++() {
+        if (++p_ == b_->sinir())
+            b_->ilerle(p_);
+        return *this;
+    }
+    BirakanImlec operator++(int) {
+        BirakanImlec o = *this;
+        ++*this;
+        return o;
+    }
+    bool operator==(const BirakanImlec &o) const { return p_ == o.p_; }
+
+private:
+    const char *p_;
+    SayfaBirakici *b_;
+};
+
+} // namespace
+
+bool tekGecisteOkuBirakarak(char *bas, char *son, OkumaAlicisi &alici, Json &zarf) {
+    SayfaBirakici birakici(bas, son);
+    Json okunan;
+    Isleyici isleyici(alici, okunan);
+    if (!Json::sax_parse(BirakanImlec(bas, &birakici), BirakanImlec(son, &birakici), &isleyici))
         return false;
     zarf = std::move(okunan);
     return true;

@@ -7,6 +7,7 @@
 
 #include "app/tarvix_shared/core/json_fwd.h"
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -35,5 +36,15 @@ public:
 // than 64 levels are dropped unread. A list of "data" takes the objects of an array, or of an
 // object's values; anything else in it is left out, as crL leaves it.
 bool tekGecisteOku(const char *bas, const char *son, OkumaAlicisi &alici, Json &zarf);
+
+// The text's first bytes that tekGecisteOkuBirakarak leaves as they are.
+inline constexpr std::size_t kBirakilmayanBas = std::size_t(1) << 20;
+
+// As tekGecisteOku, giving the pages of the text the parser has passed (after its first
+// kBirakilmayanBas bytes) back to the system as it goes: the text of an answer of tens of
+// megabytes then shrinks as the state read from it grows, instead of both being whole at the end
+// of the read. The text is not to be read again past its head: what was given back reads as
+// zeros. For a text nothing else holds.
+bool tekGecisteOkuBirakarak(char *bas, char *son, OkumaAlicisi &alici, Json &zarf);
 
 } // namespace tarvix::ssy

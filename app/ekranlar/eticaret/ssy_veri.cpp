@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <mutex>
 #include <vector>
 
@@ -318,14 +319,29 @@ struct SsyDurum::Ic {
         depoHam.push_back(h);
     }
 
-    void depoyuKur() {
+    // The products made from what was read. A product at the same place under the same id as in
+    // the state read before (onceki) takes that state's texts where they are the same: a reload
+    // then makes new texts only for what changed, and the unchanged ones stay where they were
+    // rather than hundreds of thousands of small blocks being made anew beside the old.
+    void depoyuKur(const Ic *onceki) {
         depo.reserve(qsizetype(depoHam.size()));
         size_t konum = 0;
         for (const DepoHam &h : depoHam) {
+            const qsizetype n = depo.size();
+            const SsyDepoUrunu *eski =
+                onceki && n < onceki->depo.size() && onceki->depo[n].id == h.id ? &onceki->depo[n] : nullptr;
+            const QString *const eskiler[5] = {
+                eski ? &eski->ad : nullptr, eski ? &eski->barkod : nullptr, eski ? &eski->sku : nullptr,
+                eski ? &eski->depoBilgisi : nullptr, eski ? &eski->gorsel : nullptr};
             QString m[5];
             for (int i = 0; i < 5; ++i) {
-                m[i] = ssy::metinAc(std::string_view(depoMetinleri).substr(konum, h.uzunluk[i]));
+                const std::string_view v = std::string_view(depoMetinleri).substr(konum, h.uzunluk[i]);
                 konum += h.uzunluk[i];
+                if (eskiler[i] &&
+                    QAnyStringView::equal(QUtf8StringView(v.data(), qsizetype(v.size())), *eskiler[i]))
+                    m[i] = *eskiler[i];
+                else
+                    m[i] = ssy::metinAc(v);
             }
             depo.append({.id = h.id,
                          .stok = h.stok,
@@ -340,9 +356,9 @@ struct SsyDurum::Ic {
         std::string().swap(depoMetinleri);
     }
 
-    void dizinle() {
+    void dizinle(const Ic *onceki = nullptr) {
         urunler.bitir();
-        depoyuKur();
+        depoyuKur(onceki);
         depo.squeeze();
         eslemeler.bitir();
         ortaklastir();
@@ -360,8 +376,19 @@ struct SsyDurum::Ic {
             hucreEslemeleri.push_back(etkin[i].second);
         }
         depoAramalari.reserve(depo.size());
-        for (const SsyDepoUrunu &u : depo)
+        for (qsizetype n = 0; n < depo.size(); ++n) {
+            const SsyDepoUrunu &u = depo[n];
+            // The search text of a product whose texts are those of the state before is that one's.
+            if (onceki && n < onceki->depo.size() && n < onceki->depoAramalari.size()) {
+                const SsyDepoUrunu &e = onceki->depo[n];
+                if (e.id == u.id && e.ad == u.ad && e.barkod == u.barkod && e.sku == u.sku &&
+                    e.depoBilgisi == u.depoBilgisi) {
+                    depoAramalari.append(onceki->depoAramalari[n]);
+                    continue;
+                }
+            }
             depoAramalari.append(etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.sku + u' ' + u.depoBilgisi));
+        }
     }
 
     bool sutunMu(qint64 pazaryeriId) const {
@@ -540,7 +567,10 @@ SsyDurum SsyDurum::json(const Json &veri) {
     return SsyDurum(std::move(ic));
 }
 
-SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf) {
+// The answer read into a state: by tekGecisteOku, or, for a text that may go (birakilacak, then the
+// text itself), by tekGecisteOkuBirakarak and let go before the indexes are built.
+SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QByteArray *birakilacak,
+                       Json &zarf, const SsyDurum *onceki) {
     if (!ssyJsonTuru(icerikTuru) || bayt.trimmed().isEmpty()) {
         zarf = httpGovdesiniCoz(icerikTuru, bayt);
         return SsyDurum();
@@ -548,19 +578,40 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
     auto ic = ssyYeniIc();
     SsyAlici alici(*ic);
     Json kalan;
-    if (!ssy::tekGecisteOku(bayt.constData(), bayt.constData() + bayt.size(), alici, kalan)) {
-        zarf = QString::fromUtf8(bayt).toStdString();
+    const bool okundu =
+        birakilacak ? ssy::tekGecisteOkuBirakarak(birakilacak->data(),
+                                                  birakilacak->data() + birakilacak->size(), alici, kalan)
+                    : ssy::tekGecisteOku(bayt.constData(), bayt.constData() + bayt.size(), alici, kalan);
+    if (!okundu) {
+        zarf =
+            QString::fromUtf8(birakilacak ? bayt.left(qsizetype(ssy::kBirakilmayanBas)) : bayt).toStdString();
         return SsyDurum();
     }
+    if (birakilacak)
+        *birakilacak = QByteArray();
     zarf = std::move(kalan);
     // Without a "data" object the state is empty, as its reader gives it.
     if (!azAlan(zarf, "data").is_object())
         return SsyDurum();
-    ic->dizinle();
+    ic->dizinle(onceki ? onceki->ic_.get() : nullptr);
     SsyDurum durum(std::move(ic));
     durum.ozet();
     durum.oneriSayisi();
     return durum;
+}
+
+SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf) {
+    return oku(icerikTuru, bayt, nullptr, zarf, nullptr);
+}
+
+SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, QByteArray &&bayt, Json &zarf,
+                            const SsyDurum &onceki) {
+    QByteArray metin = std::move(bayt);
+    // Shared (or not its own, fromRawData), its pages are not this read's to give back: reaching
+    // them would copy it whole first.
+    if (!metin.isDetached())
+        return oku(icerikTuru, metin, nullptr, zarf, &onceki);
+    return oku(icerikTuru, metin, &metin, zarf, &onceki);
 }
 
 const QList<SsyPazaryeri> &SsyDurum::pazaryerleri() const {
@@ -791,6 +842,30 @@ QString SsyIstemci::reel(double x) {
 }
 
 namespace {
+// The states are read on a thread of their own, always the same one. The allocator gives every
+// thread that allocates an arena of its own: read on whichever of the shared pool's threads was
+// free, the states spread their pages over several arenas, each keeping some of them resident.
+QThreadPool *ssyOkumaHavuzu() {
+    // Destroyed after main returns, once its last read is done.
+    static QThreadPool havuz;
+    static const bool kuruldu = [] {
+        havuz.setMaxThreadCount(1);
+        havuz.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(kuruldu);
+    return &havuz;
+}
+
+// The network thread's buffers of the answer, freed as the screen took them, stay resident in
+// that thread's arena until the allocator is told to give them back: given back before a state is
+// built beside them, or a reload's peak held them too.
+void ssyBosunuGeriVer() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 struct SsyOkunan {
     Json zarf;
     SsyDurum durum;
@@ -804,15 +879,26 @@ QCoro::Task<SsyDurum> SsyIstemci::durum() const {
                             .sureler = {.alim = std::chrono::seconds(120)},
                             .yanitTuru = HttpYanitTuru::bayt};
     const EtAktarim *aktarim = aktarim_;
+    const std::shared_ptr<std::weak_ptr<const SsyDurum::Ic>> sonOkunan = sonOkunan_;
     ModulIstegi giden = istek;
     HttpYanit y = co_await aktarim->hamIstek(std::move(giden));
     const QByteArray tur = y.baslik("content-type");
-    QFuture<SsyOkunan> is = QtConcurrent::run(arkaPlanHavuzu(), [tur, bayt = std::move(y.bayt)] {
-        SsyOkunan o;
-        o.durum = SsyDurum::yanittan(tur, bayt, o.zarf);
-        return o;
-    });
+    SsyDurum onceki;
+    if (std::shared_ptr<const SsyDurum::Ic> ic = sonOkunan->lock())
+        onceki = SsyDurum(std::move(ic));
+    QFuture<SsyOkunan> is = QtConcurrent::run(
+        ssyOkumaHavuzu(), [tur, bayt = std::move(y.bayt), onceki = std::move(onceki)]() mutable {
+            ssyBosunuGeriVer();
+            SsyOkunan o;
+            o.durum = SsyDurum::yanittan(tur, std::move(bayt), o.zarf, onceki);
+            // Let go here, not when the pool deletes the task after the result is out: holding the
+            // last hold on it then, this thread would free the old state while the next read
+            // waits, unseen by the screen that let it go.
+            onceki = SsyDurum();
+            return o;
+        });
     SsyOkunan okunan = co_await is;
+    *sonOkunan = okunan.durum.ic_;
     if (!etZarfKabul(y.durum, okunan.zarf)) {
         y.govde = std::move(okunan.zarf);
         aktarim->reddet(y, istek);

@@ -203,6 +203,14 @@ public:
     // "data" (what the envelope check and a failure's text read), decoded as the shared client
     // decodes an answer; the state is meant only when that envelope is accepted.
     static SsyDurum yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf);
+    // The same for bytes handed over: the text's pages are given back as the read passes them
+    // (a text held elsewhere too is read as above), and the rest goes before the indexes are
+    // built, so the text and the whole state are never held side by side. Past its first
+    // megabyte, a text that does not read is no longer there: zarf gets that megabyte. The
+    // warehouse products that kept their place, id and texts since onceki (the state read before)
+    // share its texts.
+    static SsyDurum yanittan(const QByteArray &icerikTuru, QByteArray &&bayt, Json &zarf,
+                             const SsyDurum &onceki = SsyDurum());
 
     const QList<SsyPazaryeri> &pazaryerleri() const;
     SsyKayitlar<SsyKatalogUrunu> katalogUrunleri() const;
@@ -242,6 +250,10 @@ public:
 
 private:
     explicit SsyDurum(std::shared_ptr<const Ic> ic);
+    // yanittan's read; birakilacak, when given, is the text itself, given back as it is read.
+    static SsyDurum oku(const QByteArray &icerikTuru, const QByteArray &bayt, QByteArray *birakilacak,
+                        Json &zarf, const SsyDurum *onceki);
+    friend class SsyIstemci;
     std::shared_ptr<const Ic> ic_;
 };
 
@@ -309,6 +321,10 @@ private:
     QCoro::Task<Json> _form(QString yol, Form form, QString kimlik, int saniye) const;
 
     const EtAktarim *aktarim_;
+    // The state read last, while anyone holds it: the next read shares its unchanged texts.
+    // Shared with a read under way, which may outlive the client.
+    std::shared_ptr<std::weak_ptr<const SsyDurum::Ic>> sonOkunan_ =
+        std::make_shared<std::weak_ptr<const SsyDurum::Ic>>();
 };
 
 SsyIstemci &ssyIstemciProvider(Kapsayici &oturum);

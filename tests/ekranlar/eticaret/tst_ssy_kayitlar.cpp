@@ -1,6 +1,8 @@
 // The stock synchronisation records over small documents: the number and flag readers, the
 // indexes (a later mapping of the same key wins, both stay in their cell), the product and cell
 // states, the counts and the suggestions, the report's order and totals, image addresses.
+#include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_okuma.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
 
 #include <QtTest>
@@ -89,6 +91,41 @@ QStringList iz(const SsyDurum &d) {
 QByteArray zarfla(const Json &veri) {
     return QByteArray::fromStdString(
         Json{{"success", true}, {"message", "tamam"}, {"data", veri}, {"meta", {{"n", 1}}}}.dump());
+}
+
+// An answer of n warehouse products with a marketplace product and a mapping for every third,
+// those lists after the products' so that they are read once the first pages went.
+QByteArray buyukYanit(int n) {
+    Json depo = Json::array(), urunler = Json::array(), eslemeler = Json::array();
+    for (int i = 1; i <= n; ++i) {
+        const std::string s = std::to_string(i);
+        depo.push_back({{"id", i},
+                        {"name", "Ürün " + s + " uzunca bir adla"},
+                        {"barcode", "869" + s},
+                        {"sku", "SKU-" + s},
+                        {"stock_qty", i % 50},
+                        {"warehouse_info", "Raf " + std::to_string(i % 40)},
+                        {"sale_price", i % 900 + 0.5}});
+        if (i % 3 != 0)
+            continue;
+        urunler.push_back({{"marketplace_id", 1},
+                           {"external_product_id", "P" + s},
+                           {"name", "Pazaryeri " + s},
+                           {"barcode", "869" + s},
+                           {"platform_stock", i % 7}});
+        eslemeler.push_back({{"id", i},
+                             {"marketplace_id", 1},
+                             {"warehouse_product_id", i},
+                             {"external_product_id", "P" + s},
+                             {"sync_stock", 1},
+                             {"last_sync_status", "success"}});
+    }
+    // The keys in this order in the text (an object of nlohmann's sorts them): the products first.
+    const std::string veri = "{\"warehouse_products\":" + depo.dump() +
+                             ",\"marketplace_products\":" + urunler.dump() +
+                             ",\"mappings\":" + eslemeler.dump() +
+                             ",\"marketplaces\":[{\"id\":1,\"code\":\"trendyol\",\"name\":\"Trendyol\"}]}";
+    return QByteArray::fromStdString("{\"success\":true,\"message\":\"tamam\",\"data\":" + veri + "}");
 }
 
 // Whether two states hold the same records, field by field.
@@ -378,6 +415,81 @@ private Q_SLOTS:
         QVERIFY(d.depoUrunleri().isEmpty() && d.pazaryerleri().isEmpty() && d.eslemeler().isEmpty());
         QCOMPARE(QString::fromStdString(okunan.dump()),
                  QString::fromStdString(Json::parse(zarf.toStdString()).dump()));
+    }
+
+    // An answer of several megabytes read from bytes handed over, whose pages go as the read
+    // passes them: the same state as read from bytes kept, the lists after the first pages given
+    // back included; bytes another holder shares are left as they are; a text that breaks off
+    // past its head gives the envelope of its head and an empty state.
+    void tekGecisBirakarak_data() {
+        QTest::addColumn<bool>("paylasilan");
+        QTest::addColumn<int>("kesik"); // the bytes kept of the answer, 0: all
+        QTest::newRow("kendi") << false << 0;
+        QTest::newRow("paylaşılan") << true << 0;
+        QTest::newRow("kesik") << false << 9000000;
+    }
+    void tekGecisBirakarak() {
+        QFETCH(bool, paylasilan);
+        QFETCH(int, kesik);
+        QByteArray yanit = buyukYanit(60000);
+        QVERIFY(yanit.size() > 10000000);
+        if (kesik > 0)
+            yanit.truncate(kesik);
+        const QByteArray tur("application/json");
+        Json beklenenZarf;
+        const SsyDurum beklenen = SsyDurum::yanittan(tur, yanit, beklenenZarf);
+        QByteArray verilen(yanit.constData(), yanit.size());
+        const QByteArray ortak = paylasilan ? verilen : QByteArray();
+        Json zarf;
+        const SsyDurum d = SsyDurum::yanittan(tur, std::move(verilen), zarf);
+        if (paylasilan)
+            QCOMPARE(ortak, yanit);
+        if (kesik > 0) {
+            QVERIFY(d.depoUrunleri().isEmpty() && d.eslemeler().isEmpty());
+            QCOMPARE(QString::fromStdString(zarf.get<std::string>()),
+                     QString::fromUtf8(yanit.left(qsizetype(ssy::kBirakilmayanBas))));
+            return;
+        }
+        QCOMPARE(d.depoUrunleri().size(), 60000);
+        QCOMPARE(d.eslemeler().size(), 20000);
+        QCOMPARE(iz(d), iz(beklenen));
+        QVERIFY(kayitlarAyni(d, beklenen));
+        QCOMPARE(QString::fromStdString(zarf.dump()), QString::fromStdString(beklenenZarf.dump()));
+    }
+
+    // A reload's state shares the texts of the state before for the products that kept their
+    // place, id and texts, and reads as a state read on its own: a changed name gets its own text
+    // and search text, products that changed places read as they stand.
+    void oncekiyleOkuma() {
+        const auto yanit = [](const Json &depo) {
+            return QByteArray::fromStdString(Json{
+                {"success", true},
+                {"data",
+                 {{"marketplaces", {{{"id", 1}, {"code", "trendyol"}}}},
+                  {"warehouse_products", depo}}}}.dump());
+        };
+        const auto urun = [](int id, const char *ad) {
+            return Json{
+                {"id", id}, {"name", ad}, {"barcode", "B" + std::to_string(id)}, {"warehouse_info", "Raf 1"}};
+        };
+        const QByteArray tur("application/json");
+        Json zarf;
+        const SsyDurum ilk = SsyDurum::yanittan(
+            tur, yanit(Json{urun(1, "Kalem"), urun(2, "Defter"), urun(3, "Silgi"), urun(4, "Cetvel")}), zarf);
+        const Json ikinciDepo =
+            Json{urun(1, "Kalem"), urun(2, "Büyük Defter"), urun(4, "Cetvel"), urun(3, "Silgi")};
+        const SsyDurum ikinci = SsyDurum::yanittan(tur, yanit(ikinciDepo), zarf, ilk);
+        const SsyDurum tek = SsyDurum::json(
+            Json{{"marketplaces", {{{"id", 1}, {"code", "trendyol"}}}}, {"warehouse_products", ikinciDepo}});
+        QVERIFY(kayitlarAyni(ikinci, tek));
+        QCOMPARE(ikinci.depoAramaMetinleri(), tek.depoAramaMetinleri());
+        const auto &a = ilk.depoUrunleri();
+        const auto &b = ikinci.depoUrunleri();
+        QCOMPARE(b[0].ad.constData(), a[0].ad.constData());
+        QCOMPARE(ikinci.depoAramaMetinleri()[0].constData(), ilk.depoAramaMetinleri()[0].constData());
+        QVERIFY(b[1].ad.constData() != a[1].ad.constData());
+        QVERIFY(ikinci.depoAramaMetinleri()[1].constData() != ilk.depoAramaMetinleri()[1].constData());
+        QVERIFY(ikinci.depoAramaMetinleri()[1].contains(etAramaMetni(QStringLiteral("Büyük"))));
     }
 
     void ozetVeOneriler() {

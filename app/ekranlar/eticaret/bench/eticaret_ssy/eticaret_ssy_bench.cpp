@@ -5,7 +5,8 @@
 //   same bytes (the aim: at most twice its time);
 // - the screen's first load and 20 reloads ("Yenile"): the longest the UI thread kept its event
 //   loop from turning meanwhile (a timer due every millisecond; the aim: one frame, 16 ms), with
-//   the thread's own CPU time in it and, on stderr, the events delivered in it;
+//   the thread's own CPU time in it and, on stderr, the events delivered in it, and the longest
+//   from the state's hand-over until the page is shown (the matrix's first frame among it);
 // - the paints: the screen painted once its state came and over the reloads, and each timed
 //   redraw painted some of the matrix (scrolled into view first): a path that paints nothing
 //   fails the bench;
@@ -16,12 +17,16 @@
 // - a batch of thumbnails coming in: the page repainted, beside the page built anew (what each
 //   batch cost while the rows held their pictures), and how often a page was built again while
 //   its pictures answered (the aim: never);
-// - the memory the process holds after the reloads, against after the first load (the aim: +10 %).
+// - the memory the process holds after the reloads, against after the first load (the aim: +10 %);
+// - on to 100 reloads: the memory settled (the loop idle, the pool's frees done, malloc_trim(0))
+//   after 100 against after 20 (the aim: within 2 %), with the heap in use beside it, and each
+//   reload's peak resident size against the memory it settled at (the aim: at most 1.5 times).
 // Runs without a display: QT_QPA_PLATFORM=offscreen. Exits 2 when an aim is missed.
 #include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
+#include "app/core/is_havuzlari.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_tablo.h"
@@ -40,9 +45,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -64,6 +71,51 @@ double yerlesik() {
             if (satir.startsWith("VmRSS:"))
                 return satir.mid(6).trimmed().split(' ').first().toDouble() * 1024;
     return 0;
+}
+
+// The resident size now and its peak since tepeyiSifirla (VmRSS, VmHWM), in bytes, as they are:
+// nothing given back first.
+struct Yerlesim {
+    double simdi = 0, tepe = 0;
+};
+Yerlesim yerlesim() {
+    Yerlesim y;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &satir : f.readAll().split('\n')) {
+            const auto kb = [&] {
+                return satir.mid(6).trimmed().split(' ').first().toDouble() * 1024;
+            };
+            if (satir.startsWith("VmRSS:"))
+                y.simdi = kb();
+            else if (satir.startsWith("VmHWM:"))
+                y.tepe = kb();
+        }
+    return y;
+}
+
+// The peak starts again from the resident size now.
+void tepeyiSifirla() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The resident size once settled: the event loop idle, the state let go freed on its worker, and
+// then what the allocator can give back given back.
+// Taken again until two readings agree within 0.5 % (five at most): what a turn or a worker was
+// still letting go when the first was taken is then gone.
+double oturmus() {
+    double once = 0;
+    for (int i = 0; i < 5; ++i) {
+        donguyleBekle([] { return arkaPlanHavuzu()->activeThreadCount() == 0; }, 30000);
+        donguyleBekle([] { return false; }, 200);
+        const double simdi = yerlesik();
+        if (i > 0 && std::abs(simdi - once) <= 0.005 * once)
+            return simdi;
+        once = simdi;
+    }
+    return once;
 }
 
 double islemciMs() {
@@ -109,6 +161,9 @@ public:
     // and the most CPU time the thread had in one.
     std::function<const void *()> kimlik;
     double devirDuraklamasi() const { return devir_; }
+    // The longest gap from the first hand-over on (that one's turn included): the page shown from
+    // the state, its matrix's first frame among them, without the screen's own first frames.
+    double devirdenSonra() const { return devirdenSonra_; }
     double devirIslemcisi() const { return devirIslemci_; }
 
     bool eventFilter(QObject *nesne, QEvent *olay) override {
@@ -130,10 +185,13 @@ private:
         if (kimlik) {
             const void *k = kimlik();
             if (k != sonKimlik_ && k != nullptr) {
+                devirGoruldu_ = true;
                 devir_ = std::max(devir_, bosluk);
                 devirIslemci_ = std::max(devirIslemci_, islemci - sonIslemci_);
             }
             sonKimlik_ = k;
+            if (devirGoruldu_)
+                devirdenSonra_ = std::max(devirdenSonra_, bosluk);
         }
         if (bosluk > enUzun_) {
             enUzun_ = bosluk;
@@ -154,6 +212,8 @@ private:
     QElapsedTimer son_;
     double enUzun_ = 0;
     double sonIslemci_ = 0, enUzunIslemci_ = 0, enCokIslemci_ = 0, devir_ = 0, devirIslemci_ = 0;
+    double devirdenSonra_ = 0;
+    bool devirGoruldu_ = false;
     const void *sonKimlik_ = nullptr;
     std::vector<Olay> olaylar_;
     QString enUzunOlaylar_;
@@ -275,23 +335,47 @@ int main(int argc, char **argv) {
     }
     d->sayfaKoy(0);
 
-    QApplication::processEvents();
-    const double once = yerlesik();
-    constexpr int kYenileme = 20;
+    const double once = oturmus();
+    const double yiginOnce = ayrilanBayt();
+    double yiginSonra = 0, uzunYigin = 0;
+    constexpr int kYenileme = 20, kUzunYenileme = 100;
     Nabiz yenilemeNabzi;
     auto yenilemeBoyamasi = std::make_unique<AgacBoyamaSayaci>(ekran);
     yenilemeNabzi.kimlik = durumKimligi;
-    yenilemeNabzi.baslat();
-    for (int i = 0; i < kYenileme; ++i) {
+    double sonra = 0, uzunSonra = 0, enBuyukTepe = 0, tepeOrani = 0, enCokYigin = 0;
+    std::vector<double> tepeOranlari;
+    int yenilemeBoyama = 0;
+    double yenilemeDuraklamasi = 0;
+    for (int i = 0; i < kUzunYenileme; ++i) {
+        // The meter runs while the reload does: the measures between reloads (the settling, the
+        // allocator's trim) are the bench's, not the screen's.
+        if (i < kYenileme)
+            yenilemeNabzi.baslat();
+        tepeyiSifirla();
         d->yenile();
         donguyleBekle([&] { return d->yukleniyor(); }, 2000);
         donguyleBekle([&] { return !d->yukleniyor(); }, 300000);
+        if (i < kYenileme) {
+            donguyleBekle([] { return false; }, 300);
+            yenilemeDuraklamasi = yenilemeNabzi.bitir();
+        }
+        const double tepe = yerlesim().tepe;
+        const double oturan = oturmus();
+        enCokYigin = std::max(enCokYigin, ayrilanBayt());
+        enBuyukTepe = std::max(enBuyukTepe, tepe);
+        tepeOranlari.push_back(tepe / oturan);
+        tepeOrani = std::max(tepeOrani, tepe / oturan);
+        if (i + 1 == kYenileme) {
+            sonra = oturan;
+            yiginSonra = ayrilanBayt();
+            yenilemeBoyama = yenilemeBoyamasi->boyamalar;
+            yenilemeBoyamasi.reset();
+        }
+        if (i + 1 == kUzunYenileme) {
+            uzunSonra = oturan;
+            uzunYigin = ayrilanBayt();
+        }
     }
-    donguyleBekle([] { return false; }, 500);
-    const double yenilemeDuraklamasi = yenilemeNabzi.bitir();
-    const int yenilemeBoyama = yenilemeBoyamasi->boyamalar;
-    yenilemeBoyamasi.reset();
-    const double sonra = yerlesik();
     const double tekGecisMs = ortanca(tekGecis), yalinMs = ortanca(yalin);
     const double oran = durumBellegi / double(bayt.size());
     std::printf("state of %lld warehouse products, %lld marketplace products, %lld mappings (%.1f MB)\n",
@@ -310,6 +394,10 @@ int main(int argc, char **argv) {
         "%.1f ms\n",
         nabiz.devirDuraklamasi(), nabiz.devirIslemcisi(), yenilemeNabzi.devirDuraklamasi(),
         yenilemeNabzi.devirIslemcisi(), nabiz.enCokIslemci(), yenilemeNabzi.enCokIslemci());
+    std::printf(
+        "the page shown from the first state, the matrix's first frame among it: longest stall %.1f ms "
+        "(at most 16 ms)%s\n",
+        nabiz.devirdenSonra(), nabiz.devirdenSonra() <= 16 ? "" : " NOT MET");
     // A path that painted nothing measured nothing.
     const bool boyandi = ilkMatrisBoyamasi > 0 && yenilemeBoyama > 0 && bosCizim == 0;
     std::printf(
@@ -320,6 +408,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "events in the first load's longest stall:\n%s", qPrintable(nabiz.enUzunOlaylar()));
     std::fprintf(stderr, "events in the reloads' longest stall:\n%s",
                  qPrintable(yenilemeNabzi.enUzunOlaylar()));
+    std::fprintf(stderr, "each reload's peak against the memory it settled at:");
+    for (const double o : tepeOranlari)
+        std::fprintf(stderr, " %.2f", o);
+    std::fprintf(stderr, "\n");
     std::printf("memory of the loaded state: %.1f MiB, %.2fx the answer (at most 1.5x)%s\n",
                 durumBellegi / 1048576.0, oran, oran <= 1.5 ? "" : " NOT MET");
     const bool cizimTamam = ortanca(arama) < 16.7 && ortanca(filtre) < 16.7 && ortanca(sayfa) < 16.7;
@@ -330,8 +422,21 @@ int main(int argc, char **argv) {
                 ortanca(resimle), ortanca(yeniden), kurulum, kurulum == 0 ? "" : " NOT MET");
     std::printf("memory after %d reloads: %.1f MiB against %.1f MiB after the first (limit +10 %%)%s\n",
                 kYenileme, sonra / 1048576.0, once / 1048576.0, sonra < once * 1.10 ? "" : " NOT MET");
+    std::printf("the heap in use after the first load, %d and %d reloads: %.1f, %.1f and %.1f MiB\n",
+                kYenileme, kUzunYenileme, yiginOnce / 1048576.0, yiginSonra / 1048576.0,
+                uzunYigin / 1048576.0);
+    const double kayma = uzunSonra / sonra - 1;
+    const bool duz = std::abs(kayma) <= 0.02;
+    std::printf("memory after %d reloads: %.1f MiB against %.1f MiB after %d, %+.1f %% (within 2 %%)%s\n",
+                kUzunYenileme, uzunSonra / 1048576.0, sonra / 1048576.0, kYenileme, kayma * 100,
+                duz ? "" : " NOT MET");
+    const bool tepeTamam = tepeOrani <= 1.5;
+    std::printf("a reload's peak against the memory it settled at: median %.2fx, worst %.2fx (%.1f MiB at "
+                "most; the heap in use at most %.1f MiB) (at most 1.5x)%s\n",
+                ortanca(tepeOranlari), tepeOrani, enBuyukTepe / 1048576.0, enCokYigin / 1048576.0,
+                tepeTamam ? "" : " NOT MET");
     const bool tamam = boyandi && tekGecisMs <= 2 * yalinMs && cizimTamam && kurulum == 0 &&
-                       sonra < once * 1.10 && oran <= 1.5 &&
+                       sonra < once * 1.10 && duz && tepeTamam && oran <= 1.5 &&
                        std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16;
     delete ekran;
     return tamam ? 0 : 2;
