@@ -111,7 +111,8 @@ int main(int argc, char **argv) {
     const double pay = a.size() > 3 ? a[3].toDouble() : 2;
     const int arayMs = a.size() > 4 ? a[4].toInt() : 2000;
     if (dakika <= 0 || aralik <= 0 || aralik > dakika || pay < 0 || arayMs < 0) {
-        std::fprintf(stderr, "Kullanım: is_gunu_bench [dakika] [örnek aralığı, dakika] [pay, %%] [ekran arası, ms]\n");
+        std::fprintf(
+            stderr, "Kullanım: is_gunu_bench [dakika] [örnek aralığı, dakika] [pay, %%] [ekran arası, ms]\n");
         return 2;
     }
 
@@ -165,8 +166,8 @@ int main(int argc, char **argv) {
             ilk = son;
         std::printf("is_gunu_ornek dakika=%.1f tur=%d ekran=%d yigin_mib=%.1f rss_mib=%.1f pencere=%d "
                     "nesne=%d istek=%d\n",
-                    double(saat.elapsed()) / 60000.0, tur, ekran, son, rssMib(), int(qApp->topLevelWidgets().size()),
-                    nesneSayisi(), program.ag().surenler());
+                    double(saat.elapsed()) / 60000.0, tur, ekran, son, rssMib(),
+                    int(qApp->topLevelWidgets().size()), nesneSayisi(), program.ag().surenler());
         std::fflush(stdout);
         siradakiOrnek = saat.elapsed() + aralikMs;
         if (saat.elapsed() >= sonMs)
