@@ -7,6 +7,8 @@
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_alan.h"
@@ -20,6 +22,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/gorunure_getir.h"
+#include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_sayi_satiri.h"
@@ -48,6 +51,10 @@ namespace tarvix {
 namespace {
 
 using namespace Tema::Palet;
+
+const QString kBelirsizMetni = QStringLiteral(
+    "Kodlar oluşmuş olabilir. \"Aynı işlemle yeniden gönder\" aynı kodları aynı işlem numaralarıyla "
+    "ister: oluşmuş olanlar yeniden gelir, ikinci kez oluşturulmaz.");
 
 QString gun(const QDate &t) {
     return QStringLiteral("%1-%2-%3")
@@ -167,7 +174,8 @@ QCoro::Task<> KuponHizliDurumu::varsayilanlariYukle() {
     } catch (...) {
         // Silent: the form keeps its first values.
     }
-    if (ben && v)
+    // Late defaults never change a form that is being sent or whose outcome is open.
+    if (ben && v && !mesgul && !belirsiz)
         varsayilanUygula(*v);
 }
 
@@ -230,9 +238,13 @@ QStringList KuponHizliDurumu::kodlar() const {
 }
 
 QCoro::Task<> KuponHizliDurumu::_olustur() {
-    QPointer<KuponHizliDurumu> ben(this);
     if (mesgul)
         co_return;
+    // An open generation goes again as it was sent, whatever the form says now.
+    if (belirsiz) {
+        co_await yenidenGonder();
+        co_return;
+    }
     if (const std::optional<QString> h = sayiHatasi()) {
         hata = *h;
         Q_EMIT degisti();
@@ -245,28 +257,49 @@ QCoro::Task<> KuponHizliDurumu::_olustur() {
         Q_EMIT degisti();
         co_return;
     }
-    // The chunks' ids stay while the whole form (the count included) is unchanged: a generation
-    // cut by a lost answer goes again under the same ids, and the server answers what it made.
-    Json form = istek(toplam, true);
-    if (form != kimlikFormu_) {
+    // The chunks' ids stay while the whole form (the count included) and the chunk size are
+    // unchanged: the server answers an id it has seen with what it made.
+    const Json form = istek(toplam, true);
+    const int boy = std::max(parca, 1);
+    if (form != kimlikFormu_ || boy != kimlikParca_) {
         kimlikFormu_ = form;
+        kimlikParca_ = boy;
         kimlikler_.clear();
     }
-    mesgul = true;
-    belirsiz = false;
-    hata.clear();
+    yanitlanan_ = 0;
+    yanitlananKod_ = 0;
     sonuclar.clear();
+    co_await gonder();
+}
+
+QCoro::Task<> KuponHizliDurumu::yenidenGonder() {
+    if (mesgul || !belirsiz)
+        co_return;
+    co_await gonder();
+}
+
+QCoro::Task<> KuponHizliDurumu::gonder() {
+    QPointer<KuponHizliDurumu> ben(this);
+    mesgul = true;
+    hata.clear();
     Q_EMIT degisti();
-    int kalan = toplam, parcaNo = 0;
+    const int toplam = int(azAlan(kimlikFormu_, "sayi").get<double>());
+    int kalan = toplam - yanitlananKod_;
+    bool kayip = false;
     while (kalan > 0) {
-        const int n = std::min(std::max(parca, 1), kalan);
+        const int n = std::min(kimlikParca_, kalan);
+        const int parcaNo = yanitlanan_;
         if (kimlikler_.size() <= parcaNo)
             kimlikler_.append(QUuid::createUuid().toString(QUuid::WithoutBraces));
-        Json govde = istek(n, parcaNo == 0);
+        // The chunk's body is the form as it was when its id was made: an id never carries
+        // another body.
+        Json govde = kimlikFormu_;
+        govde["sayi"] = n;
+        if (parcaNo > 0)
+            govde["varsayilan_kaydet"] = "0";
         QString kimlik = kimlikler_.at(parcaNo);
         std::optional<KuponHizliUretim> u;
         QString sorun;
-        bool kayip = false;
         try {
             u = co_await istemci_->uret(std::move(govde), std::move(kimlik));
         } catch (const EtHata &h) {
@@ -281,18 +314,20 @@ QCoro::Task<> KuponHizliDurumu::_olustur() {
             co_return;
         if (!u) {
             hata = sorun;
-            belirsiz = kayip;
             break;
         }
         sonuclar.append(u->olusan);
-        Q_EMIT degisti();
         if (!u->hata.isEmpty()) {
             hata = u->hata;
             break;
         }
+        ++yanitlanan_;
+        yanitlananKod_ += n;
         kalan -= n;
-        ++parcaNo;
+        Q_EMIT degisti();
     }
+    // Open until a send of the same chunks is answered; a refusal settles it as not made.
+    belirsiz = kayip;
     mesgul = false;
     Q_EMIT degisti();
 }
@@ -359,6 +394,20 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     hata_ = ssEtiket(QString(), 12, QFont::Medium, kirmizi600);
     hata_->setWordWrap(true);
     f->addWidget(hata_);
+    // In the body, so the editor window holds everything beside it while it shows.
+    const QPointer<KuponHizli> ben(this);
+    bant_ = new BelirsizBant({.ad = QStringLiteral("kupon-hizli-belirsiz"),
+                              .baslik = QStringLiteral("Sonuç belirsiz"),
+                              .dugmeler = {{.etiket = kYenidenGonder,
+                                            .ad = QStringLiteral("kupon-hizli-yeniden"),
+                                            .eylem =
+                                                [ben] {
+                                                    if (ben)
+                                                        ben->d_->yenidenGonder();
+                                                },
+                                            .birincil = true,
+                                            .mesgulGosterir = true}}});
+    f->addWidget(bant_);
     ilerleme_ = dpxMesgulCizgisi(3);
     f->addWidget(ilerleme_);
     baslikSonuc_ = ssEtiket(QString(), 13, QFont::Bold, gri900);
@@ -393,6 +442,10 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
 }
 
 void KuponHizli::formuOku() {
+    // The fields are held while a generation is open; what it goes again with is what it was
+    // sent with.
+    if (d_->belirsiz)
+        return;
     if (const std::optional<QString> t = tur_->gosterilen())
         d_->tur = *t;
     d_->deger = deger_->metin();
@@ -431,12 +484,21 @@ void KuponHizli::ciz() {
     if (degerSatiri_)
         degerSatiri_->kuralAyarla(d.degerKurali());
     tur_->setEnabled(!d.mesgul);
-    // A press's error or its new codes stand at the foot of the scrolled form: brought into view.
-    const bool yeniHata = !d.hata.isEmpty() && (hata_->isHidden() || hata_->text() != d.hata);
-    hata_->setText(d.hata);
-    hata_->setVisible(!d.hata.isEmpty());
+    // An open outcome is told by the band (which comes into view itself), a plain error by the
+    // red line. A press's error or its new codes stand at the foot of the scrolled form: brought
+    // into view.
+    const QString duzHata = d.belirsiz ? QString() : d.hata;
+    const bool yeniHata = !duzHata.isEmpty() && (hata_->isHidden() || hata_->text() != duzHata);
+    hata_->setText(duzHata);
+    hata_->setVisible(!duzHata.isEmpty());
     if (yeniHata)
         gorunureGetir(hata_);
+    if (d.belirsiz) {
+        const QString metin = (d.hata.isEmpty() ? QString() : d.hata + u'\n') + kBelirsizMetni;
+        bant_->goster(metin, d.mesgul);
+    } else {
+        bant_->goster(QString(), false);
+    }
     ilerleme_->setVisible(d.mesgul);
     const bool sonucVar = !d.sonuclar.isEmpty();
     baslikSonuc_->setText(QString::number(d.sonuclar.size()) + QStringLiteral(" kupon oluşturuldu"));
@@ -448,7 +510,6 @@ void KuponHizli::ciz() {
     kodlar_->setVisible(sonucVar);
     if (yeniSonuc)
         gorunureGetir(kodlar_);
-    // A generation cut by a lost answer may go again over the same form (the same ids).
     const bool sonucDugmeleri = sonucVar && !d.mesgul;
     kopyala_->setVisible(sonucDugmeleri);
     csv_->setVisible(sonucDugmeleri);
@@ -462,6 +523,10 @@ bool KuponHizli::olusturulabilir() const {
 void KuponHizli::olustur() {
     if (d_->mesgul || !olusturulabilir())
         return;
+    if (d_->belirsiz) {
+        d_->yenidenGonder();
+        return;
+    }
     formuOku();
     d_->_olustur();
     // A refusal of the form, the same as the last one included.
@@ -470,7 +535,7 @@ void KuponHizli::olustur() {
 }
 
 bool KuponHizli::kirli() const {
-    return yazildi_ && d_->sonuclar.isEmpty();
+    return d_->belirsiz || (yazildi_ && d_->sonuclar.isEmpty());
 }
 
 QCoro::Task<> KuponHizli::_csv() {
@@ -495,6 +560,33 @@ QCoro::Task<> KuponHizli::_csv() {
     QWidget *ust = this;
     co_await dpxHata(ust, QStringLiteral("Dosya kaydedilemedi"), hata);
 }
+
+namespace {
+
+// The leave guard's question of the window: over an open generation, that closing leaves its
+// outcome open; else the guard's own about typed input.
+QCoro::Task<bool> kapatmaSorusu(QPointer<KuponHizli> k, QPointer<DpxFormPenceresi> p,
+                                QPointer<FormBekcisi> girdiSorusu) {
+    if (!k || !p || !girdiSorusu)
+        co_return true;
+    if (!k->durum()->belirsiz) {
+        QCoro::Task<bool> soru = girdiSorusu->ayrilabilirMi();
+        co_return co_await std::move(soru);
+    }
+    DpxOnayAyari onay;
+    onay.metin = QStringLiteral("Son gönderilen kodların yanıtı alınamadı; oluşup oluşmadıkları bilinmiyor.");
+    onay.maddeler = {
+        QStringLiteral("Kapatırsanız sonuç açık kalır: kodlar oluşmuşsa Kuponlar listesinde görünür."),
+        u'"' + KuponHizli::kYenidenGonder +
+            QStringLiteral("\" oluşan kodları getirir, ikinci kez oluşturmaz.")};
+    onay.tehlike = true;
+    QWidget *ust = p;
+    QCoro::Task<bool> soru = dpxOnay(ust, QStringLiteral("Kuponların sonucu belirsiz"),
+                                     QStringLiteral("Yine de kapat"), std::move(onay));
+    co_return co_await std::move(soru);
+}
+
+} // namespace
 
 QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
     auto *kutu = new KuponHizli(kuponHizliIstemciProvider(oturum), QDate::currentDate());
@@ -522,9 +614,11 @@ QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
         if (!k || !p)
             return;
         KuponHizliDurumu *d = k->durum();
-        *olustu = !d->sonuclar.isEmpty();
+        // Codes that may have been made count: the opener reads its list again.
+        *olustu = !d->sonuclar.isEmpty() || d->belirsiz;
         p->mesgulAyarla(d->mesgul);
-        if (k->olusturulabilir())
+        // While the outcome is open the band's resend is the only way on besides closing.
+        if (k->olusturulabilir() && !d->belirsiz)
             p->birincilAyarla(QStringLiteral("Oluştur"), [k] {
                 if (k)
                     k->olustur();
@@ -535,7 +629,15 @@ QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
     };
     QObject::connect(d, &KuponHizliDurumu::degisti, pencere, alt);
     alt();
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
+    // Closing over an open outcome says so; typed input gets the guard's own question.
+    auto *girdiSorusu = new FormBekcisi(nullptr, pencere, pencere);
+    girdiSorusu->kirliIslevAyarla([] { return true; });
+    const QPointer<FormBekcisi> g(girdiSorusu);
+    FormPenceresiAyari ayar;
+    ayar.soru = [k, p, g] {
+        return kapatmaSorusu(k, p, g);
+    };
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(ayar));
     co_return *olustu || sonuc.toBool();
 }
 

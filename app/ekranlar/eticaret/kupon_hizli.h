@@ -4,8 +4,8 @@
 // size the server gives (10 by default), all with the same discount, basket limit, validity and
 // per-customer limit; the codes for copying or as a CSV file. Each chunk goes under its own
 // "X-Istek-Kimligi", kept while the form is unchanged: a chunk whose answer was lost stops the
-// generation with the uncertain text, and "Oluştur" again over the same form sends the same ids,
-// so the server answers the codes it already made instead of making them twice.
+// generation with the uncertain band over a held form, whose only way on is the same chunks again
+// under the same ids, so the server answers the codes it already made instead of making them twice.
 
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -30,6 +30,7 @@ class QProgressBar;
 
 namespace tarvix {
 
+class BelirsizBant;
 class DpxDugme;
 class DpxGirdi;
 class DpxSayiSatiri;
@@ -99,12 +100,17 @@ public:
     int parca = 10;
     QString hata;
     QList<Json> sonuclar;
-    // The last generation stopped on a lost answer: "Oluştur" sends the same chunks again.
+    // The last generation stopped on a lost answer: until a resend is answered nothing but the
+    // same chunks under the same ids goes out.
     bool belirsiz = false;
 
     QCoro::Task<> varsayilanlariYukle();
     void varsayilanUygula(const KuponHizliVarsayilan &v);
+    // The form read and its codes asked for; while belirsiz, the same as yenidenGonder.
     QCoro::Task<> _olustur();
+    // The open generation again: the bodies and ids it was sent with, from the chunk whose answer
+    // was lost on (the chunks answered before it keep their codes). Nothing while none is open.
+    QCoro::Task<> yenidenGonder();
     // The rules the typed numbers are read by: the discount's by its type (an amount, or a rate up
     // to 100), the basket limit's (an amount) and the per-customer limit's (a whole number).
     DpxSayiKurali degerKurali() const;
@@ -122,10 +128,18 @@ Q_SIGNALS:
     void degisti();
 
 private:
+    // The chunks from yanitlanan_ on, each of kimlikFormu_ under its kept id.
+    QCoro::Task<> gonder();
+
     const KuponHizliIstemci *istemci_;
     QDate bugun_;
+    // The body the ids belong to (the whole count in "sayi") and the chunk size it was cut by.
     Json kimlikFormu_;
+    int kimlikParca_ = 0;
     QStringList kimlikler_;
+    // Chunks of the current ids answered, and the codes they asked for.
+    int yanitlanan_ = 0;
+    int yanitlananKod_ = 0;
 };
 
 // The body of the window ("Hızlı kupon"): the form, the error, the progress, the codes and their
@@ -139,12 +153,16 @@ public:
     // Runs the CSV export.
     QCoro::Task<> _csv();
     // "Oluştur" (and Ctrl+S): the form read and its codes asked for, unless a generation runs or
-    // the codes are made.
+    // the codes are made; while a generation is open, its resend.
     void olustur();
     // No code made yet, or the last generation was cut by a lost answer.
     bool olusturulabilir() const;
-    // Typed into while no code is made yet.
+    // Typed into while no code is made yet, or a generation's outcome open.
     bool kirli() const;
+    // The band of an open generation ("Aynı işlemle yeniden gönder").
+    BelirsizBant *bant() const { return bant_; }
+
+    static inline const QString kYenidenGonder = QStringLiteral("Aynı işlemle yeniden gönder");
 
 private:
     void ciz();
@@ -159,6 +177,7 @@ private:
     QProgressBar *ilerleme_;
     QPlainTextEdit *kodlar_;
     DpxDugme *kopyala_, *csv_;
+    BelirsizBant *bant_;
     bool yazildi_ = false;
 };
 

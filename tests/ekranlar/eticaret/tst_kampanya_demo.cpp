@@ -3,16 +3,25 @@
 // coupons' failures by their switches; the viewer may not write and the refusal disables the
 // sign-in's switches; and the controller's writes on the flow: a stop whose answer was lost stays
 // open, is read back from a fresh answer, and a coupon switch whose answer was lost makes a
-// changed switch of the same coupon wait while the same one goes again under its id, once.
+// changed switch of the same coupon wait while the same one goes again under its id, once; the
+// quick coupon window over a lost answer holds its form under the band until the band's resend
+// has made the codes, once.
 #include "app/ekranlar/eticaret/kampanya_denetleyici.h"
 #include "app/ekranlar/eticaret/kupon_hizli.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "demo_sunucu/demo_saat.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace tarvix;
@@ -36,6 +45,12 @@ void dusur(DemoOturumu &o, const QString &onek) {
 void demoAyari(DemoOturumu &o, Json govde) {
     bekle(ssIstemciProvider(*o.oturum).aktarim().gonder(QStringLiteral("/_demo/eticaret"), std::move(govde),
                                                         QString()));
+}
+
+// A visible label under kok that shows metin.
+bool yaziGorunur(QWidget *kok, const QString &metin) {
+    const QList<QLabel *> l = kok->findChildren<QLabel *>();
+    return std::any_of(l.cbegin(), l.cend(), [&](QLabel *e) { return e->isVisible() && e->text() == metin; });
 }
 
 bool yuklendi(KampanyaDenetleyici &d) {
@@ -260,6 +275,93 @@ private Q_SLOTS:
         bekle(yeni.varsayilanlariYukle());
         QCOMPARE(yeni.tur, QStringLiteral("1"));
         QCOMPARE(yeni.deger, QStringLiteral("12,5"));
+    }
+
+    // The quick coupon window: a refusal is a plain error over a free form; a chunk whose answer
+    // was dropped shows the band and holds the form (typing changes nothing, no "Oluştur"), and
+    // closing asks and says the outcome is open; the band's resend gets the codes, made once.
+    void kuponHizliBant() {
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kEditor));
+        QWidget ekran;
+        ekran.resize(1400, 860);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        QCoro::Task<bool> acik = kuponHizliPenceresi(&ekran, *o.oturum);
+        KuponHizli *k = nullptr;
+        QTRY_VERIFY((k = ekran.findChild<KuponHizli *>()) != nullptr);
+        KuponHizliDurumu *d = k->durum();
+        QTRY_COMPARE(d->deger, QStringLiteral("50")); // the defaults landed
+        const auto alan = [k](const char *ad) {
+            return k->findChild<DpxGirdi *>(QLatin1String(ad))->alan();
+        };
+        const auto yaz = [&](const char *ad, const QString &metin) {
+            QLineEdit *a = alan(ad);
+            a->selectAll();
+            QTest::keyClick(a, Qt::Key_Delete);
+            QTest::keyClicks(a, metin);
+        };
+        const QString bugun = demo::demoBugun().toString(Qt::ISODate);
+        yaz("kupon-hizli-bas", bugun);
+        yaz("kupon-hizli-bit", bugun);
+        yaz("kupon-hizli-sayi", QStringLiteral("15"));
+        yaz("kupon-hizli-onek", QStringLiteral("BNT"));
+        yaz("kupon-hizli-deger", QString());
+        auto *pencere = ekran.findChild<DpxFormPenceresi *>(QStringLiteral("kupon-hizli-form"));
+        QVERIFY(pencere);
+        QWidget *olustur = pencere->birincilDugme();
+        const auto postlar = [&o] {
+            return o.istekler.count(QStringLiteral("POST /api/mobile") + KuponHizliIstemci::kYol);
+        };
+
+        QVERIFY(tiklandi(olustur));
+        QTRY_VERIFY(!d->mesgul && !d->hata.isEmpty());
+        QVERIFY(!d->belirsiz);
+        QVERIFY(yaziGorunur(k, d->hata));
+        QVERIFY(!k->bant()->isVisible());
+        yaz("kupon-hizli-deger", QStringLiteral("12"));
+        QCOMPARE(d->deger, QStringLiteral("12"));
+
+        dusur(o, KuponHizliIstemci::kYol);
+        const auto once = postlar();
+        QVERIFY(tiklandi(olustur));
+        QTRY_VERIFY(!d->mesgul && k->bant()->isVisible());
+        QVERIFY(d->belirsiz && d->sonuclar.isEmpty());
+        QVERIFY(k->bant()->metin().startsWith(d->hata));
+        QVERIFY(!yaziGorunur(k, d->hata)); // the band tells it, not the red line
+        QVERIFY(!olustur->isVisible());
+        for (const char *ad : {"kupon-hizli-deger", "kupon-hizli-sayi", "kupon-hizli-baslik"}) {
+            QLineEdit *a = alan(ad);
+            const QString onceki = a->text();
+            QVERIFY2(!a->isEnabled(), ad);
+            QTest::keyClicks(a, QStringLiteral("9"));
+            QCOMPARE(a->text(), onceki);
+        }
+        QCOMPARE(d->deger, QStringLiteral("12"));
+        QCOMPARE(d->sayi, QStringLiteral("15"));
+
+        QVERIFY(tiklandi(pencere->findChild<QWidget *>(QStringLiteral("vazgec"))));
+        QTRY_VERIFY(gorunenSoru(&ekran));
+        QVERIFY(yaziGorunur(gorunenSoru(&ekran), QStringLiteral("Kuponların sonucu belirsiz")));
+        QVERIFY(soruyaBas(&ekran, "vazgec"));
+        QTRY_VERIFY(!gorunenSoru(&ekran));
+        QVERIFY(pencere->isVisible() && k->bant()->isVisible() && !alan("kupon-hizli-deger")->isEnabled());
+
+        QVERIFY(tiklandi(k->bant()->dugme(QStringLiteral("kupon-hizli-yeniden"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!d->mesgul && !d->belirsiz, 10000);
+        QVERIFY2(d->hata.isEmpty(), qPrintable(d->hata));
+        QVERIFY(!k->bant()->isVisible());
+        QCOMPARE(d->kodlar().size(), 15);
+        QCOMPARE(postlar(), once + 3); // the dropped chunk, its resend, the second chunk
+        const KmpDurum durum = bekle(kampanyaIstemciProvider(*o.oturum).durum());
+        QCOMPARE(durum.kuponlar.size(), 250 + 15);
+        QCOMPARE(int(std::count_if(durum.kuponlar.cbegin(), durum.kuponlar.cend(),
+                                   [](const KmpKupon &x) { return x.kod.startsWith(u"BNT"); })),
+                 15);
+
+        // Settled, the window closes at once and tells the opener codes were made.
+        QVERIFY(tiklandi(pencere->findChild<QWidget *>(QStringLiteral("vazgec"))));
+        QVERIFY(bekle(std::move(acik)));
     }
 };
 

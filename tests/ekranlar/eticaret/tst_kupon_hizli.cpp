@@ -2,8 +2,9 @@
 // form (chunk size, end date), the chunks a generation sends (sizes, the default flag on the first
 // only, the typed numbers as the kit's reader reads them, a refused or ambiguous one and the count
 // refused before sending, a server stop keeping the coupons so far, a lost answer
-// stopping it and the same ids on the next "Oluştur"), the CSV as bytes (formulas guarded, quotes
-// doubled, amounts as Turkish numbers) and the dialog offscreen: the prefix field's rule, the
+// stopping it and its resend under the same ids and bodies, answered, refused or lost again), the CSV as
+// bytes (formulas guarded, quotes doubled, amounts as Turkish numbers) and the dialog offscreen: the prefix
+// field's rule, the
 // ".csv" suffix, a failed write that leaves no file and says so, the discount's line and its
 // choice of "12.50".
 #include "app/ekranlar/eticaret/kupon_hizli.h"
@@ -316,8 +317,9 @@ private Q_SLOTS:
         QVERIFY(!o.d.belirsiz);
     }
 
-    // A lost second answer stops with the uncertain text; "Oluştur" over the same form sends the
-    // same ids, a changed form new ones.
+    // A lost second answer stops with the uncertain text; "Oluştur" while it is open sends that
+    // chunk again under its id with the body it was sent with, whatever the form says now, and
+    // goes on from there; once settled, a changed form goes under new ids.
     void kayipYanit() {
         Ortam o;
         o.sunucu.yanitla(
@@ -332,15 +334,56 @@ private Q_SLOTS:
         const QList<AlinanIstek> ilk = o.sunucu.istekler("POST", o.yol());
         QCOMPARE(ilk.size(), 2);
         o.sunucu.isle("POST", o.yol(), [](const AlinanIstek &i) { return kuponlar(i); });
-        bekle(o.d._olustur());
-        const QList<AlinanIstek> hepsi = o.sunucu.istekler("POST", o.yol());
-        QCOMPARE(hepsi.size(), 4);
-        QCOMPARE(hepsi[2].baslik("X-Istek-Kimligi"), ilk[0].baslik("X-Istek-Kimligi"));
-        QCOMPARE(hepsi[3].baslik("X-Istek-Kimligi"), ilk[1].baslik("X-Istek-Kimligi"));
-        QVERIFY(!o.d.belirsiz && o.d.hata.isEmpty());
         o.d.baslik = QStringLiteral("Başka");
         bekle(o.d._olustur());
+        const QList<AlinanIstek> hepsi = o.sunucu.istekler("POST", o.yol());
+        QCOMPARE(hepsi.size(), 3);
+        QCOMPARE(hepsi[2].baslik("X-Istek-Kimligi"), ilk[1].baslik("X-Istek-Kimligi"));
+        QVERIFY(hepsi[2].json() == ilk[1].json());
+        QCOMPARE(o.d.sonuclar.size(), 1 + 5);
+        QVERIFY(!o.d.belirsiz && o.d.hata.isEmpty());
+        bekle(o.d._olustur());
         QVERIFY(o.sunucu.sonIstek().baslik("X-Istek-Kimligi") != ilk[1].baslik("X-Istek-Kimligi"));
+        QCOMPARE(QString::fromStdString(o.sunucu.sonIstek().json().value("baslik", std::string())),
+                 QStringLiteral("Başka"));
+    }
+
+    // The resend of an open generation: an answer settles it with the codes, a refusal settles it
+    // as not made with the server's word (the form free again), another lost answer keeps it open.
+    void yenidenGonder_data() {
+        QTest::addColumn<int>("durum"); // 0: dropped again
+        QTest::addColumn<bool>("belirsiz");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("yanıt") << 200 << false << 5 << QString();
+        QTest::newRow("ret") << 422 << false << 0 << QStringLiteral("İndirim değeri geçersiz.");
+        QTest::newRow("yine kayıp") << 0 << true << 0 << QString();
+    }
+    void yenidenGonder() {
+        QFETCH(int, durum);
+        Ortam o;
+        o.sunucu.yanitla("POST", o.yol(), Yanit::dusur());
+        o.d.sayi = QStringLiteral("5");
+        bekle(o.d.yenidenGonder()); // nothing open: nothing sent
+        QCOMPARE(o.sunucu.istekSayisi(), 0);
+        bekle(o.d._olustur());
+        QVERIFY(o.d.belirsiz);
+        const QByteArray kimlik = o.sunucu.sonIstek().baslik("X-Istek-Kimligi");
+        if (durum == 200)
+            o.sunucu.isle("POST", o.yol(), [](const AlinanIstek &i) { return kuponlar(i); });
+        else if (durum)
+            o.sunucu.zarfYanitla("POST", o.yol(), durum, false, QStringLiteral("İndirim değeri geçersiz."));
+        bekle(o.d.yenidenGonder());
+        QCOMPARE(o.sunucu.istekSayisi("POST", o.yol()), 2);
+        QCOMPARE(o.sunucu.sonIstek().baslik("X-Istek-Kimligi"), kimlik);
+        QTEST(o.d.belirsiz, "belirsiz");
+        QTEST(int(o.d.sonuclar.size()), "kod");
+        QFETCH(QString, hata);
+        if (durum)
+            QCOMPARE(o.d.hata, hata);
+        else
+            QVERIFY(!o.d.hata.isEmpty());
+        QVERIFY(!o.d.mesgul);
     }
 
     void csv_data() {
