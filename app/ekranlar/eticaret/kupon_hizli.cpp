@@ -281,11 +281,13 @@ QCoro::Task<> KuponHizliDurumu::yenidenGonder() {
 QCoro::Task<> KuponHizliDurumu::gonder() {
     QPointer<KuponHizliDurumu> ben(this);
     mesgul = true;
-    hata.clear();
+    // A resend keeps the band's text until it is answered.
+    if (!belirsiz)
+        hata.clear();
     Q_EMIT degisti();
     const int toplam = int(azAlan(kimlikFormu_, "sayi").get<double>());
     int kalan = toplam - yanitlananKod_;
-    bool kayip = false;
+    bool kayip = false, durdu = false;
     while (kalan > 0) {
         const int n = std::min(kimlikParca_, kalan);
         const int parcaNo = yanitlanan_;
@@ -314,11 +316,13 @@ QCoro::Task<> KuponHizliDurumu::gonder() {
             co_return;
         if (!u) {
             hata = sorun;
+            durdu = true;
             break;
         }
         sonuclar.append(u->olusan);
         if (!u->hata.isEmpty()) {
             hata = u->hata;
+            durdu = true;
             break;
         }
         ++yanitlanan_;
@@ -326,6 +330,8 @@ QCoro::Task<> KuponHizliDurumu::gonder() {
         kalan -= n;
         Q_EMIT degisti();
     }
+    if (!durdu)
+        hata.clear();
     // Open until a send of the same chunks is answered; a refusal settles it as not made.
     belirsiz = kayip;
     mesgul = false;

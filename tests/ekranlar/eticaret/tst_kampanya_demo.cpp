@@ -347,7 +347,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!gorunenSoru(&ekran));
         QVERIFY(pencere->isVisible() && k->bant()->isVisible() && !alan("kupon-hizli-deger")->isEnabled());
 
+        const QString bantMetni = k->bant()->metin();
         QVERIFY(tiklandi(k->bant()->dugme(QStringLiteral("kupon-hizli-yeniden"))));
+        // While the resend runs the band stays with its text and the form held.
+        QVERIFY(d->mesgul && k->bant()->isVisible() && k->bant()->metin() == bantMetni);
+        QVERIFY(!alan("kupon-hizli-deger")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!d->mesgul && !d->belirsiz, 10000);
         QVERIFY2(d->hata.isEmpty(), qPrintable(d->hata));
         QVERIFY(!k->bant()->isVisible());
