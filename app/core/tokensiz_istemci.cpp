@@ -6,6 +6,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
@@ -156,12 +157,25 @@ QCoro::Task<QImage> TokensizIstemci::gorselYukle(QUrl adres) {
     const std::optional<TokensizYanit> yanit = co_await getir(istek);
     if (!yanit || !ben)
         co_return QImage();
-    const QImage resim = gorselCoz(yanit->govde);
+    const QImage resim = ben->ayniIcerik(yanit->govde);
     if (!resim.isNull()) {
         const qsizetype kb = std::max<qsizetype>(1, resim.sizeInBytes() / 1024);
         ben->onbellek_.insert(adres, new QImage(resim), kb);
     }
     co_return resim;
+}
+
+QImage TokensizIstemci::ayniIcerik(const QByteArray &bayt) {
+    // Only images another holder (the address cache, a widget) still shares stay here.
+    for (auto i = icerikler_.begin(); i != icerikler_.end();)
+        i = i->isDetached() ? icerikler_.erase(i) : std::next(i);
+    const QByteArray ozet = QCryptographicHash::hash(bayt, QCryptographicHash::Sha256);
+    if (const auto bulunan = icerikler_.constFind(ozet); bulunan != icerikler_.cend())
+        return *bulunan;
+    const QImage resim = gorselCoz(bayt);
+    if (!resim.isNull())
+        icerikler_.insert(ozet, resim);
+    return resim;
 }
 
 void TokensizIstemci::gorselGetir(const QUrl &adres, QObject *alici,

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -86,6 +87,8 @@ public:
     int suren() const { return int(yanitlar_.size()); }
 
 private:
+    // The picture the bytes decode to, shared with a kept one of the same bytes.
+    QImage ayniIcerik(const QByteArray &bayt);
     static QCoro::Task<> gorselGetirGorevi(QPointer<TokensizIstemci> istemci, QUrl adres,
                                            QPointer<QObject> alici,
                                            std::function<void(const QImage &)> bitti);
@@ -93,6 +96,11 @@ private:
     QNetworkAccessManager *ag_;
     QSet<QNetworkReply *> yanitlar_;
     mutable QCache<QUrl, QImage> onbellek_; // cost: kilobytes
+    // The kept pictures by what their bytes hash to: a picture met again under another address
+    // (a file link whose query carries its expiry names it anew on every read) shares the one
+    // decoded image instead of being decoded and kept again. An entry whose image nobody else
+    // holds any more is dropped when the next picture comes.
+    QHash<QByteArray, QImage> icerikler_;
     bool kapaniyor_ = false;
 };
 

@@ -533,6 +533,21 @@ void TstTokensizIstemci::gorselOnbellegi() {
     QCOMPARE(sunucu.istekSayisi(), 1);
     QCOMPARE(sunucu.sonIstek().baslik("Accept"), QByteArray("image/*"));
 
+    // The same bytes under another address (a link whose query carries its expiry) are fetched,
+    // but share the picture already decoded; other bytes are a picture of their own.
+    sunucu.yanitla("GET", QStringLiteral("/b.png"),
+                   Yanit::ham(200, pngBaytlari(QSize(8, 7)), pngBasliklari()));
+    const QImage ilk = bekle(istemci.gorselYukle(a));
+    QUrl yeniAdres = a;
+    yeniAdres.setQuery(QStringLiteral("son=2"));
+    const QImage ayni = bekle(istemci.gorselYukle(yeniAdres));
+    const QImage baska = bekle(istemci.gorselYukle(sunucu.url(QStringLiteral("/b.png"))));
+    QCOMPARE(ayni.size(), QSize(8, 6));
+    QCOMPARE(ayni.constBits(), ilk.constBits());
+    QCOMPARE(baska.size(), QSize(8, 7));
+    QVERIFY(baska.constBits() != ilk.constBits());
+    QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/a.png")), 2);
+
     // A picture that could not be had is asked for again next time.
     const QUrl yok = sunucu.url(QStringLiteral("/yok.png"));
     QVERIFY(bekle(istemci.gorselYukle(yok)).isNull());
