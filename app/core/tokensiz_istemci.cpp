@@ -27,8 +27,9 @@ namespace {
 // Pictures kept, in kilobytes of decoded image: the pictures of a screen or two (forty of the
 // agency's 320 px posts, hundreds of the till's thumbnails). The budget is all the cache ever
 // holds over a day, and it fills: a server's file links carry an expiry in their query, so every
-// read of a list names its pictures anew and each is decoded and kept again under the new link.
-// At 64 MiB a day's screens added that much to a shell that settles near 180 MiB.
+// read of a list names its pictures anew (the new addresses share the decoded image, but each
+// counts against the budget). At 64 MiB a day's screens added that much to a shell that settles
+// near 180 MiB.
 constexpr int kOnbellekKb = 16 * 1024;
 
 bool httpMi(const QUrl &adres) {
