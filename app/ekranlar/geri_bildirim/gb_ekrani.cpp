@@ -2,11 +2,13 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/geri_bildirim/gb_hata.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_tiklanir_cerceve.h"
@@ -33,6 +35,8 @@ namespace tarvix {
 namespace {
 
 namespace P = Tema::Palet;
+
+using GbKaydi = FormKaydi<QString, GbHata>;
 
 const QString kBelirsiz = QStringLiteral(
     "Sunucudan net yanıt alınamadı; gönderiniz kaydedilmiş olabilir. Liste yenilendi — orada görmüyorsanız "
@@ -312,7 +316,8 @@ QCoro::Task<> GbDetay::_gonder() {
 YeniBildirimPenceresi::YeniBildirimPenceresi(Kapsayici &oturum, std::function<void()> listeYukle, GbSoru soru,
                                              QWidget *ust)
     : QWidget(ust), oturum_(oturum), listeYukle_(std::move(listeYukle)), soru_(std::move(soru)),
-      akis_(std::make_unique<YazmaAkisi<QString, GbHata>>()) {
+      akis_(std::make_unique<YazmaAkisi<QString, GbHata>>()), durum_(new DpxFormDurumu(this)) {
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this] { durumuCiz(); });
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(yazi(QStringLiteral("TÜR"), 11, 600, P::gri600));
@@ -354,25 +359,29 @@ void YeniBildirimPenceresi::gorselAyarla(std::optional<YuklenecekGorsel> gorsel)
     gorsel_->gorselleriAyarla(secilen_ ? YuklenecekGorseller{*secilen_} : YuklenecekGorseller{});
 }
 
+bool YeniBildirimPenceresi::gonderiliyor() const {
+    return durum_->mesgul();
+}
+
 bool YeniBildirimPenceresi::_kirli() const {
     return !baslik_->text().trimmed().isEmpty() || !aciklama_->toPlainText().trimmed().isEmpty() ||
            secilen_.has_value();
 }
 
 void YeniBildirimPenceresi::durumuCiz() {
-    tur_->setEnabled(!gonderiliyor_);
-    baslik_->setReadOnly(gonderiliyor_);
-    aciklama_->setReadOnly(gonderiliyor_);
-    gorsel_->devreDisiAyarla(gonderiliyor_);
+    tur_->setEnabled(!gonderiliyor());
+    baslik_->setReadOnly(gonderiliyor());
+    aciklama_->setReadOnly(gonderiliyor());
+    gorsel_->devreDisiAyarla(gonderiliyor());
     hataEtiketi_->setText(hata_);
     hataEtiketi_->setVisible(!hata_.isEmpty());
     hataEtiketi_->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 500; color: %1;")
                                     .arg(Tema::stilRengi(belirsiz_ ? P::amber800 : P::kirmizi600)));
-    Q_EMIT mesgulDegisti(gonderiliyor_);
+    Q_EMIT mesgulDegisti(gonderiliyor());
 }
 
 QCoro::Task<> YeniBildirimPenceresi::_kaydet() {
-    if (gonderiliyor_)
+    if (gonderiliyor())
         co_return;
     const QString tur = tur_->currentIndex() < 0 ? QStringLiteral("hata") : tur_->currentData().toString();
     const QString baslik = baslik_->text().trimmed();
@@ -393,12 +402,10 @@ QCoro::Task<> YeniBildirimPenceresi::_kaydet() {
              : std::string()}};
     if (belirsiz_) {
         const bool devam = co_await oncekiniTartis(QPointer<QWidget>(this), soru_, *akis_, govde);
-        if (!ben || !devam || gonderiliyor_)
+        if (!ben || !devam || gonderiliyor())
             co_return;
     }
-    gonderiliyor_ = true;
     hata_.clear();
-    durumuCiz();
     Kapsayici *oturum = &oturum_;
     const std::optional<YuklenecekGorsel> goruntu = secilen_;
     auto gonderim = [oturum, tur, baslik, aciklama, goruntu](QString kimlik) -> QCoro::Task<QString> {
@@ -406,32 +413,38 @@ QCoro::Task<> YeniBildirimPenceresi::_kaydet() {
         const QString no = co_await istemci.gonder(tur, baslik, aciklama, goruntu, std::move(kimlik));
         co_return no;
     };
-    std::optional<QString> sonuc;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis_->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    }
+    YazmaAkisi<QString, GbHata> *akis = akis_.get();
+    GbKaydi::Yazma yazma = [akis, govde, gonderim] {
+        return akis->yaz(govde, gonderim);
+    };
+    // An open outcome is asked about before the next send (not read back now); a refusal and the
+    // flow's state error go to the line under the fields, drawn here below.
+    GbKaydi::Ayar ayar{.akis = akis, .hemenOku = false};
+    ayar.reddet = [](const QString &, const std::optional<GbHata> &) {
+    };
+    QCoro::Task<GbKaydi::Sonuc> gorev = GbKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const GbKaydi::Sonuc s = co_await std::move(gorev);
     if (!ben)
         co_return;
-    const YazmaAsamasi asama = akis_->asama();
-    if (durumHatasi.isEmpty() && asama == YazmaAsamasi::basarili) {
-        belirsiz_ = false;
-        Q_EMIT gonderildi(sonuc.value_or(QString()));
+    if (s.gonderilmedi) {
+        durumuCiz();
         co_return;
     }
-    if (asama == YazmaAsamasi::belirsiz) {
+    if (s.durumHatasi.isEmpty() && akis_->asama() == YazmaAsamasi::basarili) {
+        belirsiz_ = false;
+        Q_EMIT gonderildi(s.sonuc.value_or(QString()));
+        co_return;
+    }
+    if (akis_->asama() == YazmaAsamasi::belirsiz) {
         belirsiz_ = true;
         hata_ = kBelirsiz;
         if (listeYukle_)
             listeYukle_();
     } else {
-        hata_ = !durumHatasi.isEmpty() ? durumHatasi
-                : akis_->hata()        ? gbHataMetni(std::make_exception_ptr(*akis_->hata()))
-                                       : QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+        hata_ = !s.durumHatasi.isEmpty() ? s.durumHatasi
+                : akis_->hata()          ? gbHataMetni(std::make_exception_ptr(*akis_->hata()))
+                                         : QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
     }
-    gonderiliyor_ = false;
     durumuCiz();
 }
 

@@ -31,6 +31,7 @@ namespace tarvix {
 
 template <class T, class E> class YazmaAkisi;
 class GbHata;
+class DpxFormDurumu;
 class DpxGorselAlani;
 class Kapsayici;
 
@@ -101,7 +102,7 @@ public:
     void gorselAyarla(std::optional<YuklenecekGorsel> gorsel);
     const QString &hata() const { return hata_; }
     bool belirsiz() const { return belirsiz_; }
-    bool gonderiliyor() const { return gonderiliyor_; }
+    bool gonderiliyor() const;
     bool _kirli() const;
 
     QCoro::Task<> _kaydet();
@@ -123,9 +124,10 @@ private:
     QLabel *hataEtiketi_;
     std::optional<YuklenecekGorsel> secilen_;
     QString hata_;
-    bool gonderiliyor_ = false;
     bool belirsiz_ = false;
     std::unique_ptr<YazmaAkisi<QString, GbHata>> akis_;
+    // The send's busy state (the one save's); the window hears it through mesgulDegisti.
+    DpxFormDurumu *durum_;
 };
 
 class GeriBildirimEkrani : public QWidget {

@@ -2,8 +2,8 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
-#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_hata.h"
@@ -18,6 +18,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -75,6 +76,8 @@ private:
     DpxOnayKutusu *kutu_;
 };
 
+using DurumKaydi = FormKaydi<Json, PersonelHata>;
+
 // The window's content and its one send at a time.
 class DurumKutusu : public QFrame {
 public:
@@ -83,6 +86,7 @@ public:
           yol_(PersonelIstemci::kayitDurumu(kayit_.id, gecis_.hedef, QString()).yol) {
         setObjectName(QStringLiteral("durum-penceresi"));
         setFixedWidth(460);
+        connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this] { durumuGoster(); });
         setStyleSheet(QStringLiteral("QFrame#durum-penceresi{background:%1;border-radius:16px;}")
                           .arg(Tema::stilRengi(P::beyaz)));
         const bool ret = panelRetHedefi(gecis_.hedef);
@@ -156,7 +160,7 @@ public:
         vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
                                 .eylem =
                                     [this] {
-                                        if (!gonderiliyor_)
+                                        if (!gonderiliyor())
                                             formKutusuKapatIste(this, false);
                                     }},
                                this);
@@ -202,7 +206,7 @@ public:
         durumuGoster();
     }
 
-    bool gonderiliyor() const { return gonderiliyor_; }
+    bool gonderiliyor() const { return durum_->mesgul(); }
     // A note typed, an account picked or the payout ticked: what a close would drop. Not once the
     // change went and its outcome is open (the input went with it).
     bool kirli() const {
@@ -224,17 +228,17 @@ private:
         if (!onay_)
             return;
         onay_->setEnabled(!engelli_ && (kontrol_ || hazir()));
-        onay_->setEtiket(gonderiliyor_ ? QStringLiteral("Gönderiliyor")
-                         : kontrol_    ? QStringLiteral("Tekrar dene")
-                                       : gecis_.etiket);
-        kaydedildi_->setVisible(kontrol_ && !gonderiliyor_);
-        vazgec_->setEnabled(!gonderiliyor_);
+        onay_->setEtiket(gonderiliyor() ? QStringLiteral("Gönderiliyor")
+                         : kontrol_     ? QStringLiteral("Tekrar dene")
+                                        : gecis_.etiket);
+        kaydedildi_->setVisible(kontrol_ && !gonderiliyor());
+        vazgec_->setEnabled(!gonderiliyor());
         // The open change's input stays as it went: another account or note waits.
-        not_->setSaltOkunur(kontrol_ || gonderiliyor_);
+        not_->setSaltOkunur(kontrol_ || gonderiliyor());
         if (onayKutusu_)
-            onayKutusu_->setEnabled(!kontrol_ && !gonderiliyor_);
+            onayKutusu_->setEnabled(!kontrol_ && !gonderiliyor());
         if (hesapSecici_)
-            hesapSecici_->setEnabled(!kontrol_ && !gonderiliyor_);
+            hesapSecici_->setEnabled(!kontrol_ && !gonderiliyor());
     }
 
     void _hesapBolumu() {
@@ -281,7 +285,7 @@ private:
     }
 
     void gonder() {
-        if (gonderiliyor_ || engelli_)
+        if (gonderiliyor() || engelli_)
             return;
         if (kontrol_) {
             gonderim(true);
@@ -364,7 +368,7 @@ private:
     }
 
     QCoro::Task<> acikSorgula() {
-        if (!bant_ || bant_->mesgul() || gonderiliyor_)
+        if (!bant_ || bant_->mesgul() || gonderiliyor())
             co_return;
         QPointer<DurumKutusu> ben(this);
         bant_->goster(bantMetni_, true);
@@ -394,7 +398,7 @@ private:
     }
 
     QCoro::Task<> acikKaydedildi() {
-        if (!bant_ || bant_->mesgul() || gonderiliyor_)
+        if (!bant_ || bant_->mesgul() || gonderiliyor())
             co_return;
         QPointer<DurumKutusu> ben(this);
         co_await personelYazmalarProvider(oturum_).akis(yol_).kaydedildiSay();
@@ -419,7 +423,7 @@ private:
         QPointer<DurumKutusu> ben(this);
         QCoro::Task<KayitOkumasi> okuma = kaydiOku();
         const auto [okundu, okunan] = co_await std::move(okuma);
-        if (!ben || !kontrol_ || gonderiliyor_)
+        if (!ben || !kontrol_ || gonderiliyor())
             co_return;
         if (okundu && okunan && okunan->durum == gecis_.hedef) {
             PrYazmaAkisi &akis = personelYazmalarProvider(oturum_).akis(yol_);
@@ -435,7 +439,7 @@ private:
     }
 
     QCoro::Task<> kaydedildiSay() {
-        if (!kontrol_ || gonderiliyor_)
+        if (!kontrol_ || gonderiliyor())
             co_return;
         QPointer<DurumKutusu> ben(this);
         PrYazmaAkisi &akis = personelYazmalarProvider(oturum_).akis(yol_);
@@ -447,13 +451,14 @@ private:
     }
 
     QCoro::Task<> gonderim(bool tekrar) {
+        // One send at a time: the band's resend is not sent while the window's own change runs.
+        if (gonderiliyor())
+            co_return;
         QPointer<DurumKutusu> ben(this);
-        gonderiliyor_ = true;
         if (bant_)
             bant_->goster(bantMetni_, true);
         else
             onay_->setMesgul(true);
-        durumuGoster();
         PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
         PrYazim yazim = PersonelIstemci::kayitDurumu(kayit_.id, gecis_.hedef, not_->metin(),
                                                      gecis_.hesapGerekir ? hesapId_ : std::nullopt);
@@ -461,23 +466,29 @@ private:
         if (tekrar)
             if (const std::optional<Json> &g = yazmalar->akis(yol_).govde())
                 yazim.govde = *g;
-        QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(yazmalar->yazBekleterek(yazim.yol, yazim.govde));
-        IstekYaniti<Json> yanit = co_await std::move(gorev);
-        Json zarf = std::move(yanit.deger).value_or(Json());
-        const std::exception_ptr &hata = yanit.hata;
+        DurumKaydi::Yazma yazma = [yazmalar, yazim] {
+            return formIstegi(yazmalar->yazBekleterek(yazim.yol, yazim.govde));
+        };
+        // A refusal or an open outcome is drawn here below: on the strip, the band or the check
+        // state, which the window has instead of fields and an outcome line.
+        DurumKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<PersonelHata> &) {
+        }};
+        QCoro::Task<DurumKaydi::Sonuc> gorev = DurumKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+        const DurumKaydi::Sonuc s = co_await std::move(gorev);
         // A window closed meanwhile (or a signed-out session) is told nothing.
         if (!ben)
             co_return;
-        gonderiliyor_ = false;
         onay_->setMesgul(false);
         if (bant_)
             bant_->goster(bantMetni_, false);
-        if (!hata) {
+        if (s.sonuc) {
             kontrol_ = false;
-            basari(zarf, yazim.mesaj);
+            basari(*s.sonuc, yazim.mesaj);
             co_return;
         }
-        const PersonelHata h = PersonelHata::den(hata);
+        if (!s.hata)
+            co_return;
+        const PersonelHata &h = *s.hata;
         QStringList alanlar;
         for (const auto &[alan, metin] : h.hatalar())
             alanlar << metin;
@@ -524,7 +535,8 @@ private:
     DpxDugme *vazgec_ = nullptr;
     DpxDugme *kaydedildi_ = nullptr;
     DpxDugme *onay_ = nullptr;
-    bool gonderiliyor_ = false;
+    // The send's busy state (the one save's), with no host of its own to draw it.
+    DpxFormDurumu *durum_ = new DpxFormDurumu(this);
     // The last change's outcome is open: only its resend or taking it as stored remain.
     bool kontrol_ = false;
     // Another change of this record is open: nothing goes from this window.
