@@ -222,6 +222,16 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::toplu(bool acik) {
 
 namespace {
 
+// A row write's failure: an open outcome keeps the id (the same press again is the same write), a
+// refusal drops it.
+SatirYaniti satirHatasi(YazmaKimligi &kimlik, const std::exception_ptr &hata) {
+    kimlik.sonuc(hata);
+    SatirYaniti y;
+    y.sonuc = modulBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+    y.hata = ksHataMetni(hata);
+    return y;
+}
+
 QCoro::Task<SatirYaniti> satisaAcGonder(KasaUrunYonetimiIstemci istemci, std::shared_ptr<YazmaKimligi> kimlik,
                                         QList<qint64> idler, bool acik) {
     const QString id = kimlik->al(QString::number(acik));
@@ -233,11 +243,7 @@ QCoro::Task<SatirYaniti> satisaAcGonder(KasaUrunYonetimiIstemci istemci, std::sh
         y.sonuc = SatirSonucu::kaydedildi;
         y.cevap = s;
     } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        // An open outcome keeps the id: the same press again is the same write.
-        kimlik->sonuc(hata);
-        y.sonuc = modulBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
-        y.hata = ksHataMetni(hata);
+        y = satirHatasi(*kimlik, std::current_exception());
     }
     co_return y;
 }
@@ -253,10 +259,7 @@ QCoro::Task<SatirYaniti> favoriGonder(KasaUrunYonetimiIstemci istemci, std::shar
         kimlik->sonuc({});
         y.sonuc = SatirSonucu::kaydedildi;
     } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        kimlik->sonuc(hata);
-        y.sonuc = modulBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
-        y.hata = ksHataMetni(hata);
+        y = satirHatasi(*kimlik, std::current_exception());
     }
     co_return y;
 }
