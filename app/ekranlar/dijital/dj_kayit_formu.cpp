@@ -96,15 +96,37 @@ QCoro::Task<> DjKayitFormu::tekrarDene() {
     return bant_->tekrarDene();
 }
 
+QCoro::Task<DjKayitFormu::Kaydi::Sonuc> DjKayitFormu::kaydiGonder(Json govde, Akis::Gonderim gonderim,
+                                                                  Json ek) {
+    if (!pencere_) {
+        Kaydi::Sonuc yok;
+        yok.gonderilmedi = true;
+        co_return yok;
+    }
+    const QPointer<DjKayitFormu> ben(this);
+    Akis *akis = akis_;
+    Kaydi::Yazma yazma = [ben, akis, govde, gonderim, ek] {
+        // Busy by now: the body draws itself so before the write goes.
+        if (ben)
+            ben->ciz();
+        return akis->yaz(govde, gonderim, ek);
+    };
+    // Every outcome is the body's to show (the band, its dialog, its field errors), not the
+    // window's outcome line.
+    Kaydi::Ayar ayar{
+        .akis = akis_, .hemenOku = false, .reddet = [](const QString &, const std::optional<DjHata> &) {
+        }};
+    QCoro::Task<Kaydi::Sonuc> kayit = Kaydi::kaydet(pencere_->durum(), std::move(yazma), std::move(ayar));
+    Kaydi::Sonuc s = co_await std::move(kayit);
+    co_return s;
+}
+
 QCoro::Task<> DjKayitFormu::gonder(Json govde, Akis::Gonderim gonderim, Json ek, QString bekleyen) {
     const QPointer<DjKayitFormu> ben(this);
-    pencere_->mesgulAyarla(true);
-    ciz();
-    Bagi::Gorev gorev = akis_->yaz(std::move(govde), std::move(gonderim), std::move(ek));
-    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
-    if (!ben)
+    QCoro::Task<Kaydi::Sonuc> kayit = kaydiGonder(std::move(govde), std::move(gonderim), std::move(ek));
+    const Kaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    pencere_->mesgulAyarla(false);
     if (!s.durumHatasi.isEmpty()) {
         if (s.bulundu) {
             oncekiKaydedildi();

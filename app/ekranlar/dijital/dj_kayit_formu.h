@@ -3,6 +3,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_kayit_akisi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QDate>
@@ -36,6 +37,7 @@ class DjKayitFormu : public QWidget {
 public:
     using Akis = DjKayitAkisi;
     using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
+    using Kaydi = FormKaydi<DjKayit, DjHata>;
 
     ~DjKayitFormu() override;
 
@@ -82,6 +84,10 @@ protected:
     // save found stored.
     QCoro::Task<> gonder(Json govde, Akis::Gonderim gonderim, Json ek = Json::object(),
                          QString bekleyen = {});
+    // The editors' one save of govde on the flow, the window's state busy (the body drawn so)
+    // until it answers; the band's own "Durumu sorgula" reads an open outcome back. Shows
+    // nothing itself: what it came to is the body's to end (gonder's way, or its own).
+    QCoro::Task<Kaydi::Sonuc> kaydiGonder(Json govde, Akis::Gonderim gonderim, Json ek);
     // The shared ending of a settled step: stored, the lists again, the toast (the server's
     // word, else varsayilan, alt under it) and the window closes; still open, the lists show
     // what the server has; refused, its field errors or its text over the body.
