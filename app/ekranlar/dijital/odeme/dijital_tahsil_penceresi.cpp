@@ -32,7 +32,6 @@ using namespace tarvix::dijital;
 namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
-using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 QLabel *etiket(const QString &metin, QRgb renk, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
@@ -168,13 +167,10 @@ QCoro::Task<> DijitalTahsilPenceresi::onayla() {
                  " · " + tl(odeme_.tutar).toStdString()}};
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::tahsil, govde);
-    pencere_->mesgulAyarla(true);
-    ciz();
-    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim), std::move(ek));
-    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
-    if (!ben)
+    QCoro::Task<Kaydi::Sonuc> kayit = kaydiGonder(govde, std::move(gonderim), std::move(ek));
+    const Kaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    pencere_->mesgulAyarla(false);
     if (!s.durumHatasi.isEmpty()) {
         if (akis_->asama() == YazmaAsamasi::basarili) {
             sonucuUygula(akis_->sonuc(), std::nullopt);
