@@ -11,6 +11,7 @@
 #include "app/ekranlar/dijital/dj_tutar.h"
 #include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_sayi_satiri.h"
@@ -46,6 +47,7 @@ namespace {
 using Kayit = YazmaAkisi<DjMusteriKayit, DjHata>;
 using CariKaydi = YazmaAkisi<DjCari, DjHata>;
 using Bagi = BelirsizBantBagi<DjMusteriKayit, DjHata>;
+using MusteriKaydi = FormKaydi<DjMusteriKayit, DjHata>;
 
 // The result that asks the opener to show the existing profile instead.
 constexpr const char *kMevcutOnEki = "mevcut:";
@@ -609,19 +611,29 @@ QCoro::Task<> DijitalMusteriFormu::kaydet() {
         co_return;
     }
     mevcut_.reset();
-    pencere_->mesgulAyarla(true);
-    ciz();
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Kayit::Gonderim gonderim =
         istemci.gonderim<DjMusteriKayit>([govde](const DijitalIstemci &c, QString kimlik) {
             return c.musteriKaydet(govde, std::move(kimlik));
         });
-    Json ek{{"cari_adi", d_.cari ? d_.cari->ad.toStdString() : std::string()}};
-    Bagi::Gorev gorev = kayit_->yaz(govde, std::move(gonderim), std::move(ek));
-    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
-    if (!ben)
+    const Json ek{{"cari_adi", d_.cari ? d_.cari->ad.toStdString() : std::string()}};
+    Kayit *akis = kayit_;
+    MusteriKaydi::Yazma yazma = [ben, akis, govde, gonderim, ek] {
+        // Busy by now: the form draws itself so before the write goes.
+        if (ben)
+            ben->ciz();
+        return akis->yaz(govde, gonderim, ek);
+    };
+    // Every outcome is the form's to show (the band, the duplicate box, its dialog, its field
+    // errors); the band's "Durumu sorgula" reads an open one back.
+    MusteriKaydi::Ayar ayar{
+        .akis = kayit_, .hemenOku = false, .reddet = [](const QString &, const std::optional<DjHata> &) {
+        }};
+    QCoro::Task<MusteriKaydi::Sonuc> kayit =
+        MusteriKaydi::kaydet(pencere_->durum(), std::move(yazma), std::move(ayar));
+    const MusteriKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    pencere_->mesgulAyarla(false);
     if (!s.durumHatasi.isEmpty()) {
         ciz();
         co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
