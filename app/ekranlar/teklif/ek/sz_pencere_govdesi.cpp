@@ -1,14 +1,37 @@
 #include "app/ekranlar/teklif/ek/sz_pencere_govdesi.h"
 
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/kit/dpx_form_penceresi.h"
 
 #include <QTimer>
 
+#include <memory>
+
 namespace tarvix {
 
 namespace {
+
+using Kaydi = FormKaydi<QVariant, TeklifHata>;
+
+// The save's failure kept as it was thrown: its text and whether it is open are read off it the
+// module's way (szHataMetni, szBelirsiz), a failure that is no server's included.
+QCoro::Task<QVariant> yakalayarak(std::function<QCoro::Task<QVariant>()> eylem,
+                                  std::shared_ptr<std::exception_ptr> hata) {
+    try {
+        QCoro::Task<QVariant> is = eylem();
+        QVariant sonuc = co_await std::move(is);
+        co_return sonuc;
+    } catch (...) {
+        *hata = std::current_exception();
+        throw;
+    }
+}
+
+// A failure is the body's dialog over the input (below), not the window's outcome line.
+void kendiGosterir(const QString &, const std::optional<TeklifHata> &) {}
 
 QCoro::Task<QVariant> metniDeger(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde) {
     const QString mesaj = co_await kaydet(std::move(govde));
@@ -17,7 +40,12 @@ QCoro::Task<QVariant> metniDeger(std::function<QCoro::Task<QString>(Json)> kayde
 
 } // namespace
 
-SzPencereGovdesi::SzPencereGovdesi(SzSorular &sorular, QWidget *ust) : QWidget(ust), sorular_(sorular) {}
+SzPencereGovdesi::SzPencereGovdesi(SzSorular &sorular, QWidget *ust)
+    : QWidget(ust), sorular_(sorular), kendiDurumu_(new DpxFormDurumu(this)) {}
+
+DpxFormDurumu &SzPencereGovdesi::durum() const {
+    return pencere_ ? pencere_->durum() : *kendiDurumu_;
+}
 
 void SzPencereGovdesi::sonraOdakla(QWidget *alan) {
     QPointer<QWidget> p = alan;
@@ -27,10 +55,12 @@ void SzPencereGovdesi::sonraOdakla(QWidget *alan) {
     });
 }
 
+bool SzPencereGovdesi::mesgul() const {
+    return durum().mesgul();
+}
+
 void SzPencereGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    if (pencere_)
-        pencere_->mesgulAyarla(mesgul);
+    durum().mesgulAyarla(mesgul);
 }
 
 void SzPencereGovdesi::bitir(const QVariant &sonuc) {
@@ -48,29 +78,26 @@ QCoro::Task<> SzPencereGovdesi::uyar(QString baslik, QString detay) {
 }
 
 QCoro::Task<> SzPencereGovdesi::gonder(std::function<QCoro::Task<QVariant>()> eylem, QString hataBasligi) {
-    if (mesgul_ || sonuc_)
+    if (sonuc_)
         co_return;
     QPointer<SzPencereGovdesi> ben(this);
-    mesgulAyarla(true);
-    std::optional<QVariant> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await eylem();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
+    auto hata = std::make_shared<std::exception_ptr>();
+    Kaydi::Yazma yazma = [eylem, hata] {
+        return formIstegi(yakalayarak(eylem, hata));
+    };
+    Kaydi::Ayar ayar{.reddet = kendiGosterir};
+    QCoro::Task<Kaydi::Sonuc> kayit = Kaydi::kaydet(durum(), std::move(yazma), std::move(ayar));
+    const Kaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    if (sonuc) {
-        mesgul_ = false;
-        bitir(*sonuc);
+    if (s.sonuc) {
+        bitir(*s.sonuc);
         co_return;
     }
-    mesgulAyarla(false);
-    const bool belirsiz = szBelirsiz(hata);
+    const bool belirsiz = szBelirsiz(*hata);
     belirsizGoruldu_ = belirsizGoruldu_ || belirsiz;
     const QString baslik = belirsiz ? kSzBelirsizBaslik : hataBasligi;
-    const QString detay = szHataMetni(hata);
+    const QString detay = szHataMetni(*hata);
     co_await uyar(baslik, detay);
 }
 

@@ -21,6 +21,7 @@
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class DpxFormPenceresi;
 struct SzSorular;
 
@@ -29,7 +30,10 @@ class SzPencereGovdesi : public QWidget {
 public:
     explicit SzPencereGovdesi(SzSorular &sorular, QWidget *ust = nullptr);
 
-    bool mesgul() const { return mesgul_; }
+    // A save runs: the editor's state is busy.
+    bool mesgul() const;
+    // The editor's state: its window's, else (a body not put in a window) the body's own.
+    DpxFormDurumu &durum() const;
     SzSorular &sorular() const { return sorular_; }
     // The value the window closed with, once it did.
     const std::optional<QVariant> &sonuc() const { return sonuc_; }
@@ -42,8 +46,8 @@ Q_SIGNALS:
     void bitti(const QVariant &sonuc);
 
 protected:
-    // Runs the save: busy meanwhile; closes with its value, or stays open with the failure shown
-    // under hataBasligi.
+    // Runs the save on the editors' one save (the editor's state busy meanwhile); closes with its
+    // value, or stays open with the failure shown under hataBasligi.
     QCoro::Task<> gonder(std::function<QCoro::Task<QVariant>()> eylem,
                          QString hataBasligi = QStringLiteral("Kaydedilemedi"));
     // The save of a body whose answer is the text to show: gonder, the window closing with it.
@@ -64,7 +68,7 @@ protected:
 
 private:
     QPointer<DpxFormPenceresi> pencere_;
-    bool mesgul_ = false;
+    DpxFormDurumu *kendiDurumu_;
     bool belirsizGoruldu_ = false;
     std::optional<QVariant> sonuc_;
 };
