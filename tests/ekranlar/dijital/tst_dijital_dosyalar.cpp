@@ -416,6 +416,44 @@ private Q_SLOTS:
         QCOMPARE(n, 1);
     }
 
+    // A link whose answer was lost, then changed: the archive holds no such link, so the change
+    // is not sent and the dialog gives the flow's word on the earlier one (not a bare failure);
+    // the next "Ekle" sends the change as a new link, once.
+    void linkOncekiBulunamadi() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const DjDosyaVerisi v = o.liste(0);
+        const qint64 cari = v.cariler.first().id;
+        QStringList hatalar;
+        QWidget ust;
+        auto *p = new DijitalDosyaEklePenceresi(*o.oturum, v.cariler, v.kategoriler, cari, &ust);
+        p->hataGosterAyarla([&hatalar](QString b, QString m) -> QCoro::Task<> {
+            hatalar << b + u'|' + m;
+            co_return;
+        });
+        p->modSec(1);
+        const QString ilk = QStringLiteral("https://www.figma.com/file/ilk-tasarim");
+        const QString ikinci = QStringLiteral("https://www.figma.com/file/ikinci-tasarim");
+        p->linkAdresi()->setMetin(ilk);
+        o.anahtar(Json{{"hata_durumu", 502}, {"yol_oneki", "/dijital/dosyalar/link-ekle"}, {"kalan", 1}});
+        bekle(p->linkEkle());
+        QCOMPARE(p->linkAkisi()->asama(), YazmaAsamasi::belirsiz);
+        hatalar.clear();
+        p->linkAdresi()->setMetin(ikinci);
+        bekle(p->linkEkle());
+        QCOMPARE(hatalar,
+                 QStringList{QStringLiteral("Bağlantı eklenemedi|") + YazmaAkisiTemeli::kOncekiBulunamadi});
+        QVERIFY(!p->mesgul());
+        QCOMPARE(o.istekler.filter(QStringLiteral("POST /api/mobile/dijital/dosyalar/link-ekle")).size(), 1);
+        bekle(p->linkEkle());
+        QCOMPARE(hatalar.size(), 1);
+        QCOMPARE(o.istekler.filter(QStringLiteral("POST /api/mobile/dijital/dosyalar/link-ekle")).size(), 2);
+        int n = 0;
+        for (const DjDosya &d : o.liste(cari).liste.dosyalar)
+            n += d.isLink && (d.adres == ilk ? 10 : d.adres == ikinci ? 1 : 0);
+        QCOMPARE(n, 1);
+    }
+
     // The route's client filters the list (a client the answer does not list stays selectable),
     // and a file of a list older than five hours is opened with the address of a fresh read.
     void ekranSuzgeciVeEskiAdres() {

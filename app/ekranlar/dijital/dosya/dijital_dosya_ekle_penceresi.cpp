@@ -8,6 +8,7 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
@@ -18,6 +19,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_duzen_bosaltma.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -47,6 +49,13 @@ namespace tarvix {
 namespace {
 
 using Akis = DijitalDosyaEklePenceresi::Akis;
+// An upload run, whose result is how many files it stored, and the link's save.
+using Yukleme = FormKaydi<int, DjHata>;
+using LinkKaydi = FormKaydi<DjKayit, DjHata>;
+
+// The run's and the link's outcomes are the window's own to show (the rows, its dialog), not the
+// outcome line.
+void kendiGosterir(const QString &, const std::optional<DjHata> &) {}
 
 const QString kBelirsizSatir = QStringLiteral(
     "Yanıt alınamadı; dosya sunucuya ulaşmış olabilir. Pencere kapanınca arşiv yeniden okunur; yeniden "
@@ -123,6 +132,8 @@ DijitalDosyaEklePenceresi::DijitalDosyaEklePenceresi(Kapsayici &oturum, QList<Dj
     linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), akisSahibi_.nesne());
     *yer = linkAkisi_;
     linkAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("link:yeni"));
+    kendiDurumu_ = new DpxFormDurumu(this);
+    connect(kendiDurumu_, &DpxFormDurumu::mesgulDegisti, this, &DijitalDosyaEklePenceresi::mesgulDegisti);
     kur();
     ciz();
 }
@@ -136,6 +147,22 @@ QObject *DijitalDosyaEklePenceresi::akislariDevret() {
 void DijitalDosyaEklePenceresi::pencereAyarla(DpxFormPenceresi *pencere) {
     pencere_ = pencere;
     pencere->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
+    connect(&pencere->durum(), &DpxFormDurumu::mesgulDegisti, this,
+            &DijitalDosyaEklePenceresi::mesgulDegisti);
+    ciz();
+}
+
+DpxFormDurumu &DijitalDosyaEklePenceresi::durum() const {
+    return pencere_ ? pencere_->durum() : *kendiDurumu_;
+}
+
+bool DijitalDosyaEklePenceresi::mesgul() const {
+    return durum().mesgul();
+}
+
+void DijitalDosyaEklePenceresi::mesgulDegisti() {
+    if (mesgul())
+        surukleniyor_ = false;
     ciz();
 }
 
@@ -147,7 +174,7 @@ bool DijitalDosyaEklePenceresi::kirli() const {
 }
 
 bool DijitalDosyaEklePenceresi::birakmaAcik() const {
-    return !mesgul_ && birakma_ && birakma_->acceptDrops();
+    return !mesgul() && birakma_ && birakma_->acceptDrops();
 }
 
 void DijitalDosyaEklePenceresi::kur() {
@@ -238,12 +265,13 @@ void DijitalDosyaEklePenceresi::kur() {
 
 void DijitalDosyaEklePenceresi::ciz() {
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
+    const bool kilitli = mesgul();
     static_cast<DpxMiniSecim<int> *>(modSecimi_)->setDeger(mod_);
-    modSecimi_->setEnabled(!mesgul_);
+    modSecimi_->setEnabled(!kilitli);
     linkBolumu_->setVisible(mod_ == 1);
     dosyaBolumu_->setVisible(mod_ == 0);
-    linkAdi_->setSaltOkunur(mesgul_);
-    linkAdresi_->setSaltOkunur(mesgul_);
+    linkAdi_->setSaltOkunur(kilitli);
+    linkAdresi_->setSaltOkunur(kilitli);
     linkHataKutusu_->setText(linkHatasi_);
     linkHataKutusu_->setVisible(!linkHatasi_.isEmpty());
 
@@ -256,7 +284,7 @@ void DijitalDosyaEklePenceresi::ciz() {
                 ben->cariSec(id);
         });
         s->setObjectName(QStringLiteral("cariSecici"));
-        s->setEnabled(!mesgul_);
+        s->setEnabled(!kilitli);
         return new DpxAlan(QStringLiteral("Müşteri"), true, s);
     };
     dpxDuzeniSonraBosalt(linkCariYeri_->layout());
@@ -272,13 +300,13 @@ void DijitalDosyaEklePenceresi::ciz() {
                 ben->kategoriSec(k);
         });
         ks->setObjectName(QStringLiteral("kategoriSecici"));
-        ks->setEnabled(!mesgul_);
+        ks->setEnabled(!kilitli);
         dosyaSecicileri_->layout()->addWidget(
             new DpxIkili(cariSecici(), new DpxAlan(QStringLiteral("Kategori"), false, ks)));
     }
 
-    birakma_->setAcceptDrops(!mesgul_);
-    birakma_->setCursor(mesgul_ ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    birakma_->setAcceptDrops(!kilitli);
+    birakma_->setCursor(kilitli ? Qt::ArrowCursor : Qt::PointingHandCursor);
     birakmaMetni_->setText(surukleniyor_ ? QStringLiteral("Bırakın")
                                          : QStringLiteral("Tıklayın ya da dosyaları buraya sürükleyin"));
     birakma_->setStyleSheet(
@@ -299,11 +327,11 @@ void DijitalDosyaEklePenceresi::ciz() {
                 else
                     ben->yukle();
             });
-        pencere_->mesgulAyarla(mesgul_);
     }
 }
 
 void DijitalDosyaEklePenceresi::adaylariCiz() {
+    const bool kilitli = mesgul();
     QLayout *l = satirlar_->layout();
     dpxDuzeniSonraBosalt(l);
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
@@ -364,14 +392,14 @@ void DijitalDosyaEklePenceresi::adaylariCiz() {
             const quint64 k = a.anahtar;
             auto *x =
                 new DpxDugme({.simge = Ikon{0xf00d},
-                              .eylem = mesgul_ ? std::function<void()>() : std::function<void()>([ben, k] {
+                              .eylem = kilitli ? std::function<void()>() : std::function<void()>([ben, k] {
                                   if (ben)
                                       ben->adayCikar(k);
                               }),
                               .ipucu = QStringLiteral("Listeden çıkar"),
                               .ic = {7, 5, 7, 5}});
             x->setObjectName(QStringLiteral("adayCikar"));
-            x->setEnabled(!mesgul_);
+            x->setEnabled(!kilitli);
             y->addWidget(x);
         }
         l->addWidget(satir);
@@ -379,29 +407,22 @@ void DijitalDosyaEklePenceresi::adaylariCiz() {
     satirlar_->setVisible(!adaylar_.isEmpty());
 }
 
-void DijitalDosyaEklePenceresi::mesgulAyarla(bool m) {
-    mesgul_ = m;
-    if (m)
-        surukleniyor_ = false;
-    ciz();
-}
-
 void DijitalDosyaEklePenceresi::modSec(int mod) {
-    if (mesgul_ || (mod != 0 && mod != 1))
+    if (mesgul() || (mod != 0 && mod != 1))
         return;
     mod_ = mod;
     ciz();
 }
 
 void DijitalDosyaEklePenceresi::cariSec(qint64 id) {
-    if (mesgul_)
+    if (mesgul())
         return;
     cariId_ = std::max<qint64>(0, id);
     ciz();
 }
 
 void DijitalDosyaEklePenceresi::kategoriSec(const QString &kod) {
-    if (mesgul_)
+    if (mesgul())
         return;
     kategori_ = kod;
     elleSecildi_ = true;
@@ -416,7 +437,7 @@ DjDosyaAdayi *DijitalDosyaEklePenceresi::aday(quint64 anahtar) {
 }
 
 void DijitalDosyaEklePenceresi::adayCikar(quint64 anahtar) {
-    if (mesgul_)
+    if (mesgul())
         return;
     const DjDosyaAdayi *a = aday(anahtar);
     if (!a || a->durum == u"tamam")
@@ -431,7 +452,7 @@ void DijitalDosyaEklePenceresi::adayCikar(quint64 anahtar) {
 }
 
 void DijitalDosyaEklePenceresi::ekle(const QList<DjSecilenDosya> &dosyalar) {
-    if (mesgul_)
+    if (mesgul())
         return;
     const QStringList mesajlar = djAdaylariEkle(adaylar_, dosyalar, sonrakiAnahtar_);
     for (DjDosyaAdayi &a : adaylar_)
@@ -451,7 +472,7 @@ void DijitalDosyaEklePenceresi::ekle(const QList<DjSecilenDosya> &dosyalar) {
 }
 
 void DijitalDosyaEklePenceresi::sec() {
-    if (mesgul_ || !dosyaSecici_)
+    if (mesgul() || !dosyaSecici_)
         return;
     const QStringList l = dosyaSecici_(this);
     QList<DjSecilenDosya> d;
@@ -466,12 +487,12 @@ bool DijitalDosyaEklePenceresi::eventFilter(QObject *nesne, QEvent *olay) {
         return QWidget::eventFilter(nesne, olay);
     switch (olay->type()) {
     case QEvent::MouseButtonRelease:
-        if (!mesgul_ && static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton)
+        if (!mesgul() && static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton)
             sec();
         return true;
     case QEvent::DragEnter: {
         auto *e = static_cast<QDragEnterEvent *>(olay);
-        if (mesgul_ || !e->mimeData()->hasUrls()) {
+        if (mesgul() || !e->mimeData()->hasUrls()) {
             e->ignore();
             return true;
         }
@@ -492,7 +513,7 @@ bool DijitalDosyaEklePenceresi::eventFilter(QObject *nesne, QEvent *olay) {
             if (u.isLocalFile())
                 d.append({u.toLocalFile()});
         e->acceptProposedAction();
-        if (!mesgul_ && !d.isEmpty())
+        if (!mesgul() && !d.isEmpty())
             ekle(d);
         else
             ciz();
@@ -532,7 +553,7 @@ Akis *DijitalDosyaEklePenceresi::akisAl(const DjDosyaAdayi &a) {
 }
 
 QCoro::Task<> DijitalDosyaEklePenceresi::yukle() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
     if (cariId_ < 1) {
@@ -573,12 +594,41 @@ QCoro::Task<> DijitalDosyaEklePenceresi::yukle() {
         if (calisma.isEmpty())
             co_return;
     }
-    mesgulAyarla(true);
+    // The run is the save: the editor busy from the first file to the last.
+    Yukleme::Yazma yazma = [this, calisma, kategori] {
+        return yuklemeleriGonder(calisma, kategori);
+    };
+    QCoro::Task<Yukleme::Sonuc> kayit = Yukleme::kaydet(durum(), std::move(yazma));
+    const Yukleme::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi || !s.sonuc)
+        co_return;
+    const int yuklenen = *s.sonuc;
+    const qsizetype kalan = std::count_if(adaylar_.cbegin(), adaylar_.cend(),
+                                          [](const DjDosyaAdayi &a) { return a.durum != u"tamam"; });
+    if (kalan > 0) {
+        const QString b =
+            yuklenen > 0 ? QStringLiteral("Bazı dosyalar yüklenemedi") : QStringLiteral("Dosya yüklenemedi");
+        const QString m =
+            QStringLiteral("%1 dosya yüklendi, %2 dosya yüklenemedi. Hata nedeni dosyanın altında yazıyor.")
+                .arg(yuklenen)
+                .arg(kalan);
+        co_await hata(b, m);
+        co_return;
+    }
+    dpxBildirim(window(), yuklenen == 1 ? QStringLiteral("Dosya yüklendi")
+                                        : QString::number(yuklenen) + QStringLiteral(" dosya yüklendi"));
+    if (pencere_)
+        pencere_->bitir(true);
+}
+
+QCoro::Task<std::optional<int>> DijitalDosyaEklePenceresi::yuklemeleriGonder(QList<quint64> calisma,
+                                                                             QString kategori) {
+    const QPointer<DijitalDosyaEklePenceresi> ben(this);
     int yuklenen = 0;
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     for (const quint64 k : calisma) {
         if (!ben)
-            co_return;
+            co_return std::nullopt;
         DjDosyaAdayi *a = aday(k);
         if (!a)
             continue;
@@ -613,7 +663,7 @@ QCoro::Task<> DijitalDosyaEklePenceresi::yukle() {
             h = DjHata::den(e);
         }
         if (!ben)
-            co_return;
+            co_return std::nullopt;
         a = aday(k);
         if (!a)
             continue;
@@ -643,28 +693,12 @@ QCoro::Task<> DijitalDosyaEklePenceresi::yukle() {
             break;
     }
     if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    const qsizetype kalan = std::count_if(adaylar_.cbegin(), adaylar_.cend(),
-                                          [](const DjDosyaAdayi &a) { return a.durum != u"tamam"; });
-    if (kalan > 0) {
-        const QString b =
-            yuklenen > 0 ? QStringLiteral("Bazı dosyalar yüklenemedi") : QStringLiteral("Dosya yüklenemedi");
-        const QString m =
-            QStringLiteral("%1 dosya yüklendi, %2 dosya yüklenemedi. Hata nedeni dosyanın altında yazıyor.")
-                .arg(yuklenen)
-                .arg(kalan);
-        co_await hata(b, m);
-        co_return;
-    }
-    dpxBildirim(window(), yuklenen == 1 ? QStringLiteral("Dosya yüklendi")
-                                        : QString::number(yuklenen) + QStringLiteral(" dosya yüklendi"));
-    if (pencere_)
-        pencere_->bitir(true);
+        co_return std::nullopt;
+    co_return yuklenen;
 }
 
 QCoro::Task<> DijitalDosyaEklePenceresi::linkEkle() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
     if (cariId_ < 1) {
@@ -692,28 +726,29 @@ QCoro::Task<> DijitalDosyaEklePenceresi::linkEkle() {
         if (!ben || !evet)
             co_return;
     }
-    mesgulAyarla(true);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim g = istemci.gonderim<DjKayit>([cari, ad, adres](const DijitalIstemci &c, QString id) {
         return c.linkEkle(cari, ad, adres, std::move(id));
     });
-    std::optional<DjKayit> r;
-    QString hataMetni;
-    try {
-        r = co_await linkAkisi_->yaz(govde, std::move(g));
-    } catch (const std::exception &e) {
-        hataMetni = djHataMetni(e);
-    }
-    if (!ben)
+    Akis *akis = linkAkisi_;
+    LinkKaydi::Yazma yazma = [akis, govde, g] {
+        return akis->yaz(govde, g);
+    };
+    // No band here: an open outcome is told in the dialog, and "Ekle" sends it again.
+    LinkKaydi::Ayar ayar{.akis = linkAkisi_, .hemenOku = false, .reddet = kendiGosterir};
+    QCoro::Task<LinkKaydi::Sonuc> kayit = LinkKaydi::kaydet(durum(), std::move(yazma), std::move(ayar));
+    const LinkKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    mesgulAyarla(false);
-    if (r || linkAkisi_->asama() == YazmaAsamasi::basarili) {
+    if (s.sonuc || linkAkisi_->asama() == YazmaAsamasi::basarili) {
         dpxBildirim(window(), QStringLiteral("Bağlantı eklendi"),
                     {.alt = ad.trimmed().isEmpty() ? adres : ad.trimmed()});
         if (pencere_)
             pencere_->bitir(true);
         co_return;
     }
+    // Nothing sent because an earlier link is still open: the flow's own words on it.
+    QString hataMetni = s.durumHatasi;
     if (hataMetni.isEmpty() && linkAkisi_->hata())
         hataMetni =
             linkAkisi_->asama() == YazmaAsamasi::belirsiz

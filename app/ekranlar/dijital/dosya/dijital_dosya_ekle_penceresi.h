@@ -13,12 +13,14 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QVBoxLayout;
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class DpxFormPenceresi;
 class DpxGirdi;
 class Kapsayici;
@@ -54,7 +56,8 @@ public:
     const DjSozluk &yuklemeKategorileri() const { return yuklemeKategorileri_; }
     const QList<DjDosyaAdayi> &adaylar() const { return adaylar_; }
     void adayCikar(quint64 anahtar);
-    bool mesgul() const { return mesgul_; }
+    // An upload run or the link's save is going (the editor's state is busy).
+    bool mesgul() const;
     bool surukleniyor() const { return surukleniyor_; }
     // Whether the drop area takes files now (never while busy).
     bool birakmaAcik() const;
@@ -83,7 +86,12 @@ private:
     void kur();
     void ciz();
     void adaylariCiz();
-    void mesgulAyarla(bool m);
+    // The editor's state: its window's, else (a body not put in a window) the body's own.
+    DpxFormDurumu &durum() const;
+    void mesgulDegisti();
+    // The files of one run, strictly one after another, each outcome on its row: how many were
+    // stored (none once the body is gone).
+    QCoro::Task<std::optional<int>> yuklemeleriGonder(QList<quint64> calisma, QString kategori);
     Akis *akisAl(const DjDosyaAdayi &a);
     DjDosyaAdayi *aday(quint64 anahtar);
     QCoro::Task<> hata(QString baslik, QString metin);
@@ -100,12 +108,12 @@ private:
     QList<DjDosyaAdayi> adaylar_;
     quint64 sonrakiAnahtar_ = 0;
     bool surukleniyor_ = false;
-    bool mesgul_ = false;
     QString linkHatasi_;
     QHash<quint64, Akis *> akislar_;
     DjAkisSahibi akisSahibi_;
     Akis *linkAkisi_ = nullptr;
     QPointer<DpxFormPenceresi> pencere_;
+    DpxFormDurumu *kendiDurumu_ = nullptr;
     HataGoster hataGoster_;
     Soru soru_;
     DosyaSecici dosyaSecici_;
