@@ -397,6 +397,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f->belirsiz());
         QVERIFY(f->akis().kayitli());
         QVERIFY(f->findChild<QWidget *>(QStringLiteral("tekrarDene"))->isVisibleTo(f));
+        // The band holds the input it stands for.
+        QVERIFY(!f->findChild<DpxGirdi *>(QStringLiteral("tutar"))->isEnabled());
         QVERIFY(!gorev.isReady());
         QCOMPARE(o.yazmalar("kaydet").size(), 1);
         QCOMPARE(o.yazmalar("kaydet")[0].json()["tutar"].get<double>(), 1250.5);
