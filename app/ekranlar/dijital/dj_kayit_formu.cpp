@@ -13,6 +13,14 @@
 
 namespace tarvix {
 
+namespace {
+
+// Every outcome is the body's to show (the band, its dialog, its field errors), not the window's
+// outcome line.
+void kendiGosterir(const QString &, const std::optional<DjHata> &) {}
+
+} // namespace
+
 DjKayitFormu::DjKayitFormu(Kapsayici &oturum, Akis &akis, QWidget *ust)
     : QWidget(ust), oturum_(oturum), akis_(&akis) {
     // The flow outlives its windows (the list's, the session's): a settled write of an earlier
@@ -111,11 +119,7 @@ QCoro::Task<DjKayitFormu::Kaydi::Sonuc> DjKayitFormu::kaydiGonder(Json govde, Ak
             ben->ciz();
         return akis->yaz(govde, gonderim, ek);
     };
-    // Every outcome is the body's to show (the band, its dialog, its field errors), not the
-    // window's outcome line.
-    Kaydi::Ayar ayar{
-        .akis = akis_, .hemenOku = false, .reddet = [](const QString &, const std::optional<DjHata> &) {
-        }};
+    Kaydi::Ayar ayar{.akis = akis_, .hemenOku = false, .reddet = kendiGosterir};
     QCoro::Task<Kaydi::Sonuc> kayit = Kaydi::kaydet(pencere_->durum(), std::move(yazma), std::move(ayar));
     Kaydi::Sonuc s = co_await std::move(kayit);
     co_return s;
