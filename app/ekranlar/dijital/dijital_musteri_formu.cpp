@@ -49,6 +49,10 @@ using CariKaydi = YazmaAkisi<DjCari, DjHata>;
 using Bagi = BelirsizBantBagi<DjMusteriKayit, DjHata>;
 using MusteriKaydi = FormKaydi<DjMusteriKayit, DjHata>;
 
+// Every outcome of the save is the form's to show (the band, the duplicate box, its dialog, its
+// field errors), not the window's outcome line.
+void kendiGosterir(const QString &, const std::optional<DjHata> &) {}
+
 // The result that asks the opener to show the existing profile instead.
 constexpr const char *kMevcutOnEki = "mevcut:";
 
@@ -624,11 +628,8 @@ QCoro::Task<> DijitalMusteriFormu::kaydet() {
             ben->ciz();
         return akis->yaz(govde, gonderim, ek);
     };
-    // Every outcome is the form's to show (the band, the duplicate box, its dialog, its field
-    // errors); the band's "Durumu sorgula" reads an open one back.
-    MusteriKaydi::Ayar ayar{
-        .akis = kayit_, .hemenOku = false, .reddet = [](const QString &, const std::optional<DjHata> &) {
-        }};
+    // The band's "Durumu sorgula" reads an open outcome back.
+    MusteriKaydi::Ayar ayar{.akis = kayit_, .hemenOku = false, .reddet = kendiGosterir};
     QCoro::Task<MusteriKaydi::Sonuc> kayit =
         MusteriKaydi::kaydet(pencere_->durum(), std::move(yazma), std::move(ayar));
     const MusteriKaydi::Sonuc s = co_await std::move(kayit);
