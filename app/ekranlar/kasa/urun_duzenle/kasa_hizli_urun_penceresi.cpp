@@ -191,6 +191,8 @@ QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
     if (!ben)
         co_return;
     ben->gorselAlani_->devreDisiAyarla(false);
+    if (s.gonderilmedi)
+        co_return;
     if (s.hata && s.hata->belirsiz() && ben->listeYenile_)
         ben->listeYenile_();
     ben->sonuclandir(s);
