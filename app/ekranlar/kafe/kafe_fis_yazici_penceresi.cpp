@@ -1,7 +1,7 @@
 #include "app/ekranlar/kafe/kafe_fis_yazici_penceresi.h"
 
 #include "app/ekranlar/kafe/kafe_fis_bas.h"
-#include "app/ekranlar/kafe/kafe_hata_metni.h"
+#include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_odeme_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
@@ -12,11 +12,13 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -29,6 +31,14 @@
 namespace tarvix {
 
 namespace {
+
+using AyarKaydi = FormKaydi<bool, KafeHata>;
+
+// The settings written as the one save's write: a file on this computer, nothing to read back.
+QCoro::Task<std::optional<bool>> ayarYaz(KafeYerelAyarNotifier *yerel, KafeYerelAyar yeni) {
+    co_await yerel->ayarla(std::move(yeni));
+    co_return true;
+}
 
 QWidget *bolum(const QString &metin) {
     auto *y = new KfYazi(kfBuyukHarf(metin), dpxYazi(11.5, QFont::Bold), kfRenk(KfPalet::silik));
@@ -230,13 +240,8 @@ QCoro::Task<> KafeFisYaziciPenceresi::testBas() {
 }
 
 QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
-    if (kaydediliyor_)
-        co_return;
     QPointer<KafeFisYaziciPenceresi> ben(this);
-    kaydediliyor_ = true;
-    if (cerceve_)
-        cerceve_->mesgulAyarla(true);
-    KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum_);
+    KafeYerelAyarNotifier *yerel = &kafeYerelAyarProvider(oturum_);
     // Over the settings as they are now: the kitchen's and the point of sale's parts stay.
     KafeYerelAyar::Degisiklik d;
     d.fisYazici = a_.fisYazici();
@@ -244,20 +249,20 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
     d.fisKagitMm = a_.fisKagitMm();
     d.fisKes = a_.fisKes();
     d.fisKodSayfasi = a_.fisKodSayfasi();
-    const KafeYerelAyar yeni = yerel.deger().copyWith(d);
-    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yerel.ayarla(yeni));
-    const auto [hata] = co_await std::move(gorev);
-    if (!ben)
-        co_return;
-    kaydediliyor_ = false;
-    if (cerceve_)
-        cerceve_->mesgulAyarla(false);
-    if (hata) {
-        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), kfHataMetni(hata));
-        co_return;
-    }
-    if (cerceve_)
-        cerceve_->bitir();
+    const KafeYerelAyar yeni = yerel->deger().copyWith(d);
+    AyarKaydi::Yazma yazma = [yerel, yeni] {
+        return ayarYaz(yerel, yeni);
+    };
+    // A failed write is told the module's way, in a notice; the dialog stays with its edits.
+    AyarKaydi::Ayar ayar{.reddet = [ben](const QString &metin, const std::optional<KafeHata> &) {
+        if (ben)
+            kafe::hataBildir(ben, QStringLiteral("Ayarlar kaydedilemedi"), metin);
+    }};
+    DpxFormDurumu &durum = cerceve_ ? cerceve_->durum() : *DpxFormDurumu::govdeIcin(this);
+    QCoro::Task<AyarKaydi::Sonuc> kayit = AyarKaydi::kaydet(durum, std::move(yazma), std::move(ayar));
+    const AyarKaydi::Sonuc s = co_await std::move(kayit);
+    if (ben && s.sonuc && ben->cerceve_)
+        ben->cerceve_->bitir();
 }
 
 DpxFormPenceresi *KafeFisYaziciPenceresi::cerceve() {

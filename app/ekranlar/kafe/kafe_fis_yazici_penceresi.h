@@ -52,7 +52,6 @@ private:
     const KafeYerelAyar acilis_;
     QStringList yazicilar_;
     bool basiliyor_ = false;
-    bool kaydediliyor_ = false;
     int hamPayi_ = 0; // what the raw mode's parts add, kept free in the driver mode
     QVBoxLayout *dizi_;
     QPointer<DpxFormPenceresi> cerceve_;

@@ -2,6 +2,7 @@
 
 #include "app/bildirim/bildirim_sesleri.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_mutfak_yazici.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
@@ -15,12 +16,14 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -36,6 +39,22 @@
 namespace tarvix {
 
 namespace {
+
+using AyarKaydi = FormKaydi<bool, KafeHata>;
+
+// The two settings files of this computer as the one save's write, the station's first.
+QCoro::Task<std::optional<bool>> ayarlariYaz(KafeYerelAyarNotifier *yerel, KdsAyarNotifier *kds,
+                                             KafeYerelAyar a, KdsAyar esikler) {
+    co_await yerel->ayarla(std::move(a));
+    // The thresholds only: a summary opened or closed meanwhile stays as it is.
+    KdsAyar::Degisiklik d;
+    d.dikkatDk = esikler.dikkatDk;
+    d.uyariDk = esikler.uyariDk;
+    d.tehlikeDk = esikler.tehlikeDk;
+    const KdsAyar yeni = kds->deger().copyWith(d);
+    co_await kds->ayarla(yeni);
+    co_return true;
+}
 
 // Font Awesome: print.
 constexpr Ikon kYazici{0xF02F};
@@ -513,14 +532,9 @@ bool KafeYaziciAyarPenceresi::kirli() const {
 }
 
 QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
-    if (kaydediliyor_)
-        co_return;
-    kaydediliyor_ = true;
-    if (cerceve_)
-        cerceve_->mesgulAyarla(true);
     QPointer<KafeYaziciAyarPenceresi> ben(this);
-    KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum_);
-    KdsAyarNotifier &kds = kafeKdsAyarProvider(oturum_);
+    KafeYerelAyarNotifier *yerel = &kafeYerelAyarProvider(oturum_);
+    KdsAyarNotifier *kds = &kafeKdsAyarProvider(oturum_);
     // Only what this dialog edits, over the record as it is now: what another window, the print
     // service or a station change wrote meanwhile stays.
     KafeYerelAyar::Degisiklik dd;
@@ -530,33 +544,25 @@ QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
     dd.kes = a_.kes();
     dd.kdsSes = a_.kdsSes();
     dd.kdsOlcek = a_.kdsOlcek();
-    const KafeYerelAyar a = yerel.deger().copyWith(dd);
-    std::optional<QString> hata;
-    try {
-        co_await yerel.ayarla(a);
-        // The thresholds only: a summary opened or closed meanwhile stays as it is.
-        KdsAyar::Degisiklik d;
-        d.dikkatDk = k_.dikkatDk;
-        d.uyariDk = k_.uyariDk;
-        d.tehlikeDk = k_.tehlikeDk;
-        const KdsAyar yeni = kds.deger().copyWith(d);
-        co_await kds.ayarla(yeni);
-    } catch (...) {
-        hata = kfHataMetni(std::current_exception());
-    }
-    if (!ben)
+    const KafeYerelAyar a = yerel->deger().copyWith(dd);
+    const KdsAyar esikler = k_;
+    AyarKaydi::Yazma yazma = [yerel, kds, a, esikler] {
+        return ayarlariYaz(yerel, kds, a, esikler);
+    };
+    // A failed write is told the module's way, in a notice; the dialog stays with its edits.
+    AyarKaydi::Ayar ayar{.reddet = [ben](const QString &metin, const std::optional<KafeHata> &) {
+        if (ben)
+            kafe::hataBildir(ben, QStringLiteral("Ayarlar kaydedilemedi"), metin);
+    }};
+    DpxFormDurumu &durum = cerceve_ ? cerceve_->durum() : *DpxFormDurumu::govdeIcin(this);
+    QCoro::Task<AyarKaydi::Sonuc> kayit = AyarKaydi::kaydet(durum, std::move(yazma), std::move(ayar));
+    const AyarKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || !s.sonuc)
         co_return;
-    kaydediliyor_ = false;
-    if (cerceve_)
-        cerceve_->mesgulAyarla(false);
-    if (hata) {
-        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), *hata);
-        co_return;
-    }
-    if (KafeFisYaziciServisi *servis = kafeFisYaziciProvider(oturum_))
+    if (KafeFisYaziciServisi *servis = kafeFisYaziciProvider(ben->oturum_))
         servis->yoklaSimdi();
-    if (cerceve_)
-        cerceve_->bitir();
+    if (ben->cerceve_)
+        ben->cerceve_->bitir();
 }
 
 DpxFormPenceresi *KafeYaziciAyarPenceresi::cerceve() {

@@ -68,7 +68,6 @@ private:
     std::optional<KafeYaziciListesi> liste_;
     std::optional<KafeHata> hata_;
     std::optional<KafeIstasyon> degisen_;
-    bool kaydediliyor_ = false;
 
     QVBoxLayout *tanimYeri_;
     QVBoxLayout *yaziciYeri_;

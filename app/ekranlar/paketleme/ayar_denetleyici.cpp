@@ -1,12 +1,17 @@
 #include "app/ekranlar/paketleme/ayar_denetleyici.h"
 
 #include "app/ekranlar/ortak/alan_hatalari.h"
-
-#include "app/ekranlar/paketleme/pk_hata_metni.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
+#include "app/ekranlar/paketleme/pk_hata.h"
+#include "app/kit/dpx_form_durumu.h"
 
 #include <QPointer>
 
 namespace tarvix {
+
+bool PaketlemeAyarDenetleyici::mesgul() const {
+    return kayit_ && kayit_->mesgul();
+}
 
 namespace {
 
@@ -15,6 +20,8 @@ std::optional<qint64> sayi(const QString &metin) {
     const qint64 v = metin.trimmed().toLongLong(&tamam);
     return tamam ? std::optional(v) : std::nullopt;
 }
+
+using AyarKaydi = FormKaydi<std::optional<PaketlemeAyarlari>, PaketlemeHata>;
 
 } // namespace
 
@@ -62,14 +69,14 @@ PaketlemeAyarDenetleyici::PaketlemeAyarDenetleyici(QStringList kameralar, Paketl
       kota_(QString::number(firma_.kotaGb)) {}
 
 void PaketlemeAyarDenetleyici::firmaAyarla(PaketlemeAyarlari a) {
-    if (!yazabilir_ || mesgul_)
+    if (!yazabilir_ || mesgul())
         return;
     firma_ = a;
     Q_EMIT degisti();
 }
 
 void PaketlemeAyarDenetleyici::istasyonAyarla(IstasyonAyari a) {
-    if (mesgul_)
+    if (mesgul())
         return;
     // Without the right only the sound is this user's to change.
     if (!yazabilir_) {
@@ -108,8 +115,22 @@ std::optional<KameraBilgisi> PaketlemeAyarDenetleyici::olcum() const {
     return istasyon_.kameralar.value(k);
 }
 
-QCoro::Task<std::optional<PaketlemeAyarlari>> PaketlemeAyarDenetleyici::kaydet() {
-    if (mesgul_)
+QCoro::Task<std::optional<std::optional<PaketlemeAyarlari>>>
+PaketlemeAyarDenetleyici::yaz(std::optional<PaketlemeAyarDegisimi> fark) {
+    QPointer<PaketlemeAyarDenetleyici> ben(this);
+    std::optional<PaketlemeAyarlari> sonuc;
+    if (fark) {
+        sonuc = co_await firmaKaydet_(*fark);
+        if (!ben)
+            co_return sonuc;
+    }
+    // The station's part only once the company's went through.
+    ben->istasyonKaydet_(ben->istasyon_);
+    co_return sonuc;
+}
+
+QCoro::Task<std::optional<PaketlemeAyarlari>> PaketlemeAyarDenetleyici::kaydet(DpxFormDurumu &durum) {
+    if (durum.mesgul())
         co_return std::nullopt;
     basarili_ = false;
     const std::optional<qint64> gun = sayi(gun_);
@@ -127,7 +148,7 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> PaketlemeAyarDenetleyici::kaydet()
         }
     }
     QPointer<PaketlemeAyarDenetleyici> ben(this);
-    mesgul_ = true;
+    kayit_ = &durum;
     hata_.clear();
     alanHatalari_.clear();
     Q_EMIT degisti();
@@ -136,33 +157,28 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> PaketlemeAyarDenetleyici::kaydet()
         yeni.videoSaklamaGun = PaketlemeAyarlari::saklamaSiniri(*gun);
     if (kota)
         yeni.kotaGb = PaketlemeAyarlari::kotaSiniri(*kota);
-    std::optional<PaketlemeAyarlari> sonuc;
-    QString hata;
-    QList<std::pair<QString, QString>> alanlar;
-    try {
-        if (yazabilir_) {
-            if (const std::optional<PaketlemeAyarDegisimi> fark = ayarFarki(ozet_.ayarlar, yeni)) {
-                sonuc = co_await firmaKaydet_(*fark);
-                if (!ben)
-                    co_return sonuc;
-            }
-        }
-        istasyonKaydet_(istasyon_);
-        mesgul_ = false;
-        basarili_ = true;
-        Q_EMIT degisti();
-        co_return sonuc;
-    } catch (...) {
-        hata = pkHataMetni(std::current_exception());
-        alanlar = modulAlanHatalari(std::current_exception());
-    }
-    if (!ben)
+    std::optional<PaketlemeAyarDegisimi> fark;
+    if (yazabilir_)
+        fark = ayarFarki(ozet_.ayarlar, yeni);
+    AyarKaydi::Yazma yazma = [this, fark] {
+        return yaz(fark);
+    };
+    // The window draws the refusal from hata() and alanHatalari(): under the fields and on its
+    // own line.
+    AyarKaydi::Ayar ayar{.reddet = [ben](const QString &metin, const std::optional<PaketlemeHata> &hata) {
+        if (!ben)
+            return;
+        ben->hata_ = metin;
+        ben->alanHatalari_ = hata ? modulAlanHatalari(*hata) : QList<std::pair<QString, QString>>();
+        Q_EMIT ben->degisti();
+    }};
+    QCoro::Task<AyarKaydi::Sonuc> kayit = AyarKaydi::kaydet(durum, std::move(yazma), std::move(ayar));
+    const AyarKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || !s.sonuc)
         co_return std::nullopt;
-    mesgul_ = false;
-    hata_ = hata;
-    alanHatalari_ = alanlar;
-    Q_EMIT degisti();
-    co_return std::nullopt;
+    ben->basarili_ = true;
+    Q_EMIT ben->degisti();
+    co_return *s.sonuc;
 }
 
 } // namespace tarvix

@@ -10,6 +10,7 @@
 #include "app/ekranlar/paketleme/pk_kayitlar.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
@@ -18,6 +19,8 @@
 #include <optional>
 
 namespace tarvix {
+
+class DpxFormDurumu;
 
 // The company fields of yeni that differ from eski; none when nothing differs.
 std::optional<PaketlemeAyarDegisimi> ayarFarki(const PaketlemeAyarlari &eski, const PaketlemeAyarlari &yeni);
@@ -41,7 +44,8 @@ public:
     const PaketlemeOzet &ozet() const { return ozet_; }
     const QStringList &kameralar() const { return kameralar_; }
     bool yazabilir() const { return yazabilir_; }
-    bool mesgul() const { return mesgul_; }
+    // A save runs (on the state it was given): the copies take no edit meanwhile.
+    bool mesgul() const;
     const QString &hata() const { return hata_; }
     // A refusal's field errors by the body's keys ("video_saklama_gun", "kota_gb"), each shown
     // under its field; hata() then says only what no field takes.
@@ -57,15 +61,20 @@ public:
     QString olculenKamera() const;
     std::optional<KameraBilgisi> olcum() const;
 
-    // The company's settings as the server returned them, or none when nothing was sent; throws
-    // nothing: a failure stays as hata() and the result is none with basarili() false.
-    QCoro::Task<std::optional<PaketlemeAyarlari>> kaydet();
+    // The company's settings as the server returned them, or none when nothing was sent; the
+    // editors' one save on durum (busy while it runs, nothing while a save runs). Throws nothing:
+    // a failure stays as hata() and the result is none with basarili() false.
+    QCoro::Task<std::optional<PaketlemeAyarlari>> kaydet(DpxFormDurumu &durum);
     bool basarili() const { return basarili_; }
 
 Q_SIGNALS:
     void degisti();
 
 private:
+    // The write of a save: the changed company fields (none: nothing sent), then the station's.
+    QCoro::Task<std::optional<std::optional<PaketlemeAyarlari>>>
+    yaz(std::optional<PaketlemeAyarDegisimi> fark);
+
     QStringList kameralar_;
     PaketlemeOzet ozet_;
     PaketlemeAyarlari firma_;
@@ -74,7 +83,7 @@ private:
     FirmaKaydedici firmaKaydet_;
     IstasyonKaydedici istasyonKaydet_;
     QString gun_, kota_;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> kayit_;
     bool basarili_ = false;
     QString hata_;
     QList<std::pair<QString, QString>> alanHatalari_;

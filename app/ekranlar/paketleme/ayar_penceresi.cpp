@@ -108,7 +108,7 @@ QCoro::Task<> ayarKaydet(QPointer<DpxFormPenceresi> pencere, PaketlemeAyarDenetl
                          std::shared_ptr<std::optional<PaketlemeAyarlari>> sonuc,
                          QPointer<PaketlemeAyarGovdesi> govde) {
     QPointer<PaketlemeAyarDenetleyici> denetleyici(d);
-    const std::optional<PaketlemeAyarlari> s = co_await d->kaydet();
+    const std::optional<PaketlemeAyarlari> s = co_await d->kaydet(pencere->durum());
     if (!pencere || !denetleyici)
         co_return;
     if (!denetleyici->basarili()) {
@@ -416,6 +416,8 @@ void PaketlemeAyarGovdesi::yenile() {
 
 void PaketlemeAyarGovdesi::alanlariKaydet(DpxFormDurumu &durum) {
     durum_ = &durum;
+    // The quality tiles take no pick while a save runs.
+    connect(&durum, &DpxFormDurumu::mesgulDegisti, this, &PaketlemeAyarGovdesi::yenile);
     for (const auto &[anahtar, etiket] : std::as_const(alanHatalari_)) {
         const QPointer<QLabel> e(etiket);
         durum.alanKaydet(anahtar, etiket, [e](const std::optional<QString> &hata) {
@@ -462,8 +464,6 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> paketlemeAyarlariniAc(QWidget *bag
     });
     // A reader's code and its Enter never press "Kaydet".
     new TaramaKapani(pencere);
-    QObject::connect(d, &PaketlemeAyarDenetleyici::degisti, pencere,
-                     [pencere, d] { pencere->mesgulAyarla(d->mesgul()); });
     co_await formPenceresiAc(baglam, pencere);
     co_return *sonuc;
 }

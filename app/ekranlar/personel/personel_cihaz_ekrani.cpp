@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_hata.h"
@@ -17,6 +18,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_cercevesi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -30,6 +32,8 @@
 namespace tarvix {
 
 namespace {
+
+using CihazKaydi = FormKaydi<QString, PersonelHata>;
 
 namespace P = Tema::Palet;
 
@@ -66,8 +70,11 @@ QString cihazSonGorulme(const QString &metin) {
 PersonelCihazEkrani::PersonelCihazEkrani(Kapsayici &oturum, QWidget *ust)
     : PersonelIskelet(oturum, QStringLiteral("cihazlar"), {}, ust), oturum_(oturum),
       liste_(cihazListesiProvider(oturum).izle(0)), secenek_(personelSecenekProvider(oturum).izle(0)),
-      bekci_(new FormBekcisi(&oturum, this, this)), govde_(new QWidget(this)) {
+      bekci_(new FormBekcisi(&oturum, this, this)), govde_(new QWidget(this)),
+      kayit_(new DpxFormDurumu(this)) {
     setObjectName(QStringLiteral("personel-cihazlar"));
+    // The form is made again on every draw: the save's busy state is the screen's, drawn anew.
+    connect(kayit_, &DpxFormDurumu::mesgulDegisti, this, &PersonelCihazEkrani::ciz);
     new QVBoxLayout(govde_);
     govde_->layout()->setContentsMargins(0, 0, 0, 0);
     ustuneEkle(govde_);
@@ -98,9 +105,13 @@ void PersonelCihazEkrani::_temizle() {
 }
 
 void PersonelCihazEkrani::_kaydet() {
-    if (kaydediyor_)
+    if (kaydediyor())
         return;
     kaydet();
+}
+
+bool PersonelCihazEkrani::kaydediyor() const {
+    return kayit_->mesgul();
 }
 
 QCoro::Task<> PersonelCihazEkrani::kaydet() {
@@ -111,37 +122,41 @@ QCoro::Task<> PersonelCihazEkrani::kaydet() {
         co_return;
     }
     QPointer<PersonelCihazEkrani> ben(this);
-    kaydediyor_ = true;
     hatalar_.clear();
     serit_.clear();
-    ciz();
     Kapsayici *oturum = &oturum_;
     const PrYazim yazim = PersonelIstemci::cihazYazimi(veri_.id, veri_.govde());
     PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
-    QCoro::Task<PrYanit> gorev =
-        prYanit([yazmalar, yazim] { return PersonelYazmalar::mesajla(yazmalar, yazim); });
-    const PrYanit yanit = co_await std::move(gorev);
-    if (!ben)
+    CihazKaydi::Yazma yazma = [yazmalar, yazim] {
+        return formIstegi(PersonelYazmalar::mesajla(yazmalar, yazim));
+    };
+    // The form is drawn anew from the screen's copy: the refusal's field errors and its text go
+    // there, and the strip shows the text.
+    CihazKaydi::Ayar ayar{
+        .reddet = [ben, oturum](const QString &metin, const std::optional<PersonelHata> &h) {
+            if (!ben)
+                return;
+            if (h)
+                for (const auto &[alan, hata] : h->hatalar())
+                    ben->hatalar_.insert(alan, hata);
+            ben->serit_ = metin;
+            // An open outcome: the list shows whether the device is in before the same input goes again.
+            if (h && h->belirsiz()) {
+                ben->serit_ += u' ' + PersonelHata::kListeyiYenile;
+                prTazele(*oturum);
+            }
+        }};
+    QCoro::Task<CihazKaydi::Sonuc> kayit = CihazKaydi::kaydet(*kayit_, std::move(yazma), std::move(ayar));
+    const CihazKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    kaydediyor_ = false;
-    if (!yanit.hata) {
-        dpxBildirim(this, yanit.mesaj);
+    if (s.sonuc) {
+        dpxBildirim(ben, *s.sonuc);
         prTazele(*oturum);
-        veri_ = {};
-        ilk_ = {};
-        ciz();
-        co_return;
+        ben->veri_ = {};
+        ben->ilk_ = {};
     }
-    const PersonelHata h = PersonelHata::den(yanit.hata);
-    for (const auto &[alan, metin] : h.hatalar())
-        hatalar_.insert(alan, metin);
-    serit_ = h.message();
-    // An open outcome: the list shows whether the device is in before the same input goes again.
-    if (h.belirsiz()) {
-        serit_ += u' ' + PersonelHata::kListeyiYenile;
-        prTazele(*oturum);
-    }
-    ciz();
+    ben->ciz();
 }
 
 void PersonelCihazEkrani::_sil(const PersonelCihazi &cihaz) {
@@ -193,9 +208,9 @@ void PersonelCihazEkrani::ciz() {
 
 QWidget *PersonelCihazEkrani::formKarti(const PersonelSecenekleri &sec) {
     auto *cerceve = new DpxFormCercevesi({.ad = QStringLiteral("cihaz"),
-                                          .kaydetEtiketi = kaydediyor_ ? QStringLiteral("Kaydediliyor")
-                                                           : veri_.id  ? QStringLiteral("Güncelle")
-                                                                       : QStringLiteral("Cihaz Ekle"),
+                                          .kaydetEtiketi = kaydediyor() ? QStringLiteral("Kaydediliyor")
+                                                           : veri_.id   ? QStringLiteral("Güncelle")
+                                                                        : QStringLiteral("Cihaz Ekle"),
                                           .kartIcinde = true});
     auto *sayfa = new QWidget;
     auto *d = dpxDikeyDuzen(sayfa, 10, {16, 12, 16, 8});
@@ -251,10 +266,10 @@ QWidget *PersonelCihazEkrani::formKarti(const PersonelSecenekleri &sec) {
         cerceve->notlariAyarla({s});
     }
     cerceve->kirliAyarla(!(veri_ == ilk_));
-    cerceve->mesgulAyarla(kaydediyor_);
+    cerceve->mesgulAyarla(kaydediyor());
     connect(cerceve, &DpxFormCercevesi::kaydetIstendi, this, &PersonelCihazEkrani::_kaydet);
     connect(cerceve, &DpxFormCercevesi::vazgecildi, this, [this] {
-        if (!kaydediyor_)
+        if (!kaydediyor())
             _temizle();
     });
     DpxKartBasligi *baslik =

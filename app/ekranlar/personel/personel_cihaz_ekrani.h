@@ -13,6 +13,7 @@
 namespace tarvix {
 
 class DpxDugme;
+class DpxFormDurumu;
 class DpxGirdi;
 class FormBekcisi;
 class Kapsayici;
@@ -41,7 +42,7 @@ public:
     const CihazFormVerisi &formVerisi() const { return veri_; }
     const QHash<QString, QString> &alanHatalari() const { return hatalar_; }
     QString hataSeridi() const { return serit_; }
-    bool kaydediyor() const { return kaydediyor_; }
+    bool kaydediyor() const;
     // The buttons every row offers under the rights, by their tooltips.
     QStringList satirDugmeleri() const { return satirDugmeleri_; }
 
@@ -62,7 +63,8 @@ private:
     CihazFormVerisi ilk_;
     QHash<QString, QString> hatalar_;
     QString serit_;
-    bool kaydediyor_ = false;
+    // The save's state: the form frame is made again on each draw.
+    DpxFormDurumu *kayit_;
     QStringList satirDugmeleri_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/yeni_personel_penceresi.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_hata.h"
@@ -11,6 +12,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
@@ -20,6 +22,20 @@
 #include <QVBoxLayout>
 
 namespace tarvix {
+
+namespace {
+
+using PersonelKaydi = FormKaydi<PersonelKaydiSonucu, PersonelHata>;
+
+// The person's write on the staff flow as the one save's write, read into its id and message.
+QCoro::Task<std::optional<PersonelKaydiSonucu>> personelYaz(PersonelYazmalar *yazmalar, PrYazim yazim,
+                                                            std::optional<qint64> id) {
+    QCoro::Task<Json> gorev = yazmalar->yaz(std::move(yazim.yol), std::move(yazim.govde));
+    const Json zarf = co_await std::move(gorev);
+    co_return PersonelIstemci::personelSonucu(zarf, id);
+}
+
+} // namespace
 
 PersonelFormu::PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelSecenekleri secenekler,
                              const PersonelIzinleri &izin, QWidget *ust, DpxFormDurumu *durum)
@@ -225,45 +241,44 @@ QCoro::Task<std::optional<qint64>> PersonelFormu::_kaydet(Kapsayici &oturum) {
     QPointer<PersonelFormu> ben(this);
     // The window's state may go with its window while the form waits.
     QPointer<DpxFormDurumu> durum(formDurumu_);
-    formDurumu_->mesgulAyarla(true);
     alanHatalariAyarla({});
     uyariAyarla(std::nullopt);
     Kapsayici *k = &oturum;
     PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum);
     const PrYazim yazim = PersonelIstemci::personelYazimi(v.id, v.govde());
-    std::optional<PersonelKaydiSonucu> sonuc;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> gorev = yazmalar->yaz(yazim.yol, yazim.govde);
-        const Json zarf = co_await std::move(gorev);
-        sonuc = PersonelIstemci::personelSonucu(zarf, v.id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || !durum)
-        co_return sonuc ? std::optional(sonuc->id) : std::nullopt;
-    formDurumu_->mesgulAyarla(false);
-    if (sonuc) {
-        dpxBildirim(this, sonuc->mesaj);
-        prTazele(*k);
-        co_return sonuc->id;
-    }
-    const PersonelHata h = PersonelHata::den(hata);
-    QString metin = h.message();
-    for (const auto &[anahtar, m] : alanHatalariAyarla(prFormHatalari(h)))
-        metin += QLatin1Char('\n') + m;
-    if (h.belirsiz()) {
-        // Whether it was stored shows in the reloaded lists; the same save goes under the same id.
-        // A new person that may be stored already: only the same save (under its id) or leaving
-        // remain, so an edited input can never make a second person.
-        if (!v.id) {
-            metin = kBelkiVar;
-            girdileriKilitle();
-        }
-        prTazele(*k);
-    }
-    uyariAyarla(metin);
-    co_return std::nullopt;
+    const std::optional<qint64> id = v.id;
+    PersonelKaydi::Yazma yazma = [yazmalar, yazim, id] {
+        return personelYaz(yazmalar, yazim, id);
+    };
+    // The warning says what no field took, after the refusal's own text.
+    PersonelKaydi::Ayar ayar{
+        .reddet = [ben, k, yeni = !v.id](const QString &hataMetni, const std::optional<PersonelHata> &h) {
+            if (!ben)
+                return;
+            QString metin = hataMetni;
+            if (h)
+                for (const auto &[anahtar, m] : ben->alanHatalariAyarla(prFormHatalari(*h)))
+                    metin += QLatin1Char('\n') + m;
+            if (h && h->belirsiz()) {
+                // Whether it was stored shows in the reloaded lists; the same save goes under the same
+                // id. A new person that may be stored already: only the same save (under its id) or
+                // leaving remain, so an edited input can never make a second person.
+                if (yeni) {
+                    metin = kBelkiVar;
+                    ben->girdileriKilitle();
+                }
+                prTazele(*k);
+            }
+            ben->uyariAyarla(metin);
+        }};
+    QCoro::Task<PersonelKaydi::Sonuc> kayit =
+        PersonelKaydi::kaydet(*formDurumu_, std::move(yazma), std::move(ayar));
+    const PersonelKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || !durum || !s.sonuc)
+        co_return s.sonuc ? std::optional(s.sonuc->id) : std::nullopt;
+    dpxBildirim(ben, s.sonuc->mesaj);
+    prTazele(*k);
+    co_return s.sonuc->id;
 }
 
 YeniPersonelKaydi::YeniPersonelKaydi(Kapsayici &oturum, PersonelFormu *form, DpxFormPenceresi *pencere)

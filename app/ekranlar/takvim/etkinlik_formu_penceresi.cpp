@@ -1,6 +1,7 @@
 #include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/takvim/etkinlik_formu_durumu.h"
@@ -46,6 +47,7 @@ namespace tarvix {
 namespace {
 
 using Kayit = YazmaAkisi<TkKayit, TkHata>;
+using Kaydet = FormKaydi<TkKayit, TkHata>;
 
 const QStringList kGunler{QStringLiteral("Pazartesi"), QStringLiteral("Salı"), QStringLiteral("Çarşamba"),
                           QStringLiteral("Perşembe"),  QStringLiteral("Cuma"), QStringLiteral("Cumartesi"),
@@ -376,6 +378,8 @@ public:
     void pencereAyarla(DpxFormPenceresi *p) {
         pencere_ = p;
         alanlariKaydet();
+        // The inputs are read-only while a save runs.
+        connect(&p->durum(), &DpxFormDurumu::mesgulDegisti, this, [this] { yenile(); });
         p->kirliIslevAyarla([this] {
             return kuruldu() &&
                    (d_.degerler() != d_.ilkDegerler || d_.eklerDokunuldu || d_.kategori != d_.ilkKategori);
@@ -699,31 +703,32 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
         if (!ben || !evet)
             co_return;
     }
-    pencere_->mesgulAyarla(true);
     pencere_->alanHatalariAyarla({});
     formHatasi_.clear();
     yenile();
     TakvimYenile *sayac = &takvimYenileProvider(oturum_);
     const QString baslik = d_.baslik.trimmed();
-    std::optional<TkKayit> sonuc;
-    std::optional<TkHata> hata;
-    try {
-        Kayit::Gonderim gonderim = gonderimi(govde);
-        sonuc = co_await akis_->yaz(govde, std::move(gonderim));
-    } catch (const std::exception &e) {
-        hata = TkHata::den(e);
-    }
-    if (!ben)
+    Kayit *akis = akis_;
+    const Kayit::Gonderim gonderim = gonderimi(govde);
+    Kaydet::Yazma yazma = [akis, govde, gonderim] {
+        return akis->yaz(govde, gonderim);
+    };
+    // An open outcome is not read back here: the form's band says so and "Kaydet" sends the same
+    // event again under its id. The refusal too is drawn by the form, on its band.
+    Kaydet::Ayar ayar{
+        .akis = akis_, .hemenOku = false, .reddet = [](const QString &, const std::optional<TkHata> &) {
+        }};
+    QCoro::Task<Kaydet::Sonuc> kayit = Kaydet::kaydet(pencere_->durum(), std::move(yazma), std::move(ayar));
+    const Kaydet::Sonuc s = co_await std::move(kayit);
+    if (!ben || !pencere_ || s.gonderilmedi)
         co_return;
-    if (!sonuc && !hata && akis_->hata())
-        hata = *akis_->hata();
-    const bool belirsiz = akis_->asama() == YazmaAsamasi::belirsiz || (hata && hata->belirsiz());
-    // The read-back found the earlier write stored: it is done, and what the user changed since
-    // was not sent.
-    const bool oncekiKayitli = !sonuc && akis_->asama() == YazmaAsamasi::basarili;
-    if (sonuc || belirsiz || oncekiKayitli || (hata && hata->kod() == 404))
+    const std::optional<TkHata> &hata = s.hata;
+    const bool belirsiz = s.belirsiz || (hata && hata->belirsiz());
+    // The flow settled the earlier write before this one went: found stored, it is done, and what
+    // the user changed since was not sent.
+    const bool oncekiKayitli = s.sonuc && !s.durumHatasi.isEmpty();
+    if (s.sonuc || belirsiz || (hata && hata->kod() == 404))
         sayac->artir();
-    pencere_->mesgulAyarla(false);
     if (oncekiKayitli) {
         dpxBildirim(window(),
                     yeni ? QStringLiteral("Önceki kayıt takvimde bulundu")
@@ -734,7 +739,7 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
         pencere_->bitir(true);
         co_return;
     }
-    if (sonuc) {
+    if (s.sonuc) {
         dpxBildirim(window(),
                     yeni ? QStringLiteral("Etkinlik oluşturuldu") : QStringLiteral("Etkinlik güncellendi"),
                     {.alt = baslik});
@@ -742,7 +747,7 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
         co_return;
     }
     // The open create read back absent: the change waited, and the next save sends it anew.
-    const bool yok = hata && hata->message() == YazmaAkisiTemeli::kOncekiBulunamadi;
+    const bool yok = s.durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi;
     const QString mesaj =
         yok ? QStringLiteral("Önceki kayıt takvimde bulunamadı; değişikliğiniz gönderilmedi. \"Kaydet\" "
                              "değişikliği yeni kayıt olarak gönderir.")

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_pill.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/ayrilma_sorusu.h"
@@ -109,7 +110,8 @@ private Q_SLOTS:
             s.kalite = VideoKalitesi::p480;
             d->istasyonAyarla(s);
         }
-        const std::optional<PaketlemeAyarlari> sonuc = bekle(d->kaydet());
+        DpxFormDurumu durum;
+        const std::optional<PaketlemeAyarlari> sonuc = bekle(d->kaydet(durum));
         QVERIFY(d->basarili());
         QTEST(int(a.gonderilen.size()), "istek");
         QTEST(sonuc.has_value(), "sonucVar");
@@ -155,7 +157,8 @@ private Q_SLOTS:
         auto d = a.denetleyici(true);
         d->gunAyarla(gun);
         d->kotaAyarla(kota);
-        bekle(d->kaydet());
+        DpxFormDurumu durum;
+        bekle(d->kaydet(durum));
         QCOMPARE(d->hata(), hata);
         QCOMPARE(d->basarili(), hata.isEmpty());
         QCOMPARE(a.kaydedilen.size(), hata.isEmpty() ? 1 : 0);
@@ -176,13 +179,14 @@ private Q_SLOTS:
         PaketlemeAyarlari f = d->firma();
         f.urunDogrulama = true;
         d->firmaAyarla(f);
-        QCOMPARE(bekle(d->kaydet()), std::nullopt);
+        DpxFormDurumu durum;
+        QCOMPARE(bekle(d->kaydet(durum)), std::nullopt);
         QVERIFY(!d->basarili());
         QVERIFY(!d->mesgul());
         QVERIFY(!d->hata().isEmpty());
         QVERIFY(a.kaydedilen.isEmpty());
         a.sunucuHatasi = false;
-        QVERIFY(bekle(d->kaydet()).has_value());
+        QVERIFY(bekle(d->kaydet(durum)).has_value());
         QVERIFY(d->hata().isEmpty());
     }
 

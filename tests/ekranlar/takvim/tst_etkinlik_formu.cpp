@@ -5,6 +5,7 @@
 #include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_ayarlar.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/kutu_dugmesi.h"
@@ -427,6 +428,61 @@ private Q_SLOTS:
         QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once + 1);
         QCOMPARE(sayi(d, QStringLiteral("Ilk hali")), 1);
         QCOMPARE(sayi(d, QStringLiteral("Ilk hali ve ek")), 0);
+    }
+
+    // A create left open, then the company's meeting colour changes while the form is open: the
+    // event it would send now differs, so it goes only once the earlier one was read back; found
+    // absent, the form says so (not that it may be stored) and the next "Kaydet" makes it once.
+    void acikKayitBulunamadi() {
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        std::optional<bool> sonuc;
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        DpxFormPenceresi *p = yeniAc(&ana, *d.oturum, &sonuc);
+        QVERIFY(p);
+        const QString ad = QStringLiteral("Rengi degisen");
+        QTest::keyClicks(baslikKutusu(p), ad);
+        arizaKur(d, QStringLiteral("hata_durumu"));
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Kayıt durumu belirsiz")));
+        DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+        QTRY_VERIFY(!p->mesgul());
+
+        Json ayar{{"color_meeting", "#654321"}};
+        bekle(takvimIstemciProvider(*d.oturum).ayarKaydet(ayar, QStringLiteral("tk-ayar-renk")));
+        const qint64 firma = tkFirmaNo(*d.oturum);
+        takvimAyarProvider(*d.oturum).yenile(firma);
+        auto izleme = takvimAyarProvider(*d.oturum).izle(firma);
+        const auto yeniRenk = [&izleme] {
+            const auto &du = izleme.durum();
+            if (!du.deger || du.yukleniyor)
+                return false;
+            const auto r = du.deger->renkler();
+            return std::any_of(r.cbegin(), r.cend(), [](const auto &e) { return e.second == u"#654321"; });
+        };
+        QTRY_VERIFY(yeniRenk());
+        QTest::qWait(50);
+
+        const int once = d.istekler.filter(QStringLiteral("POST")).size();
+        Q_EMIT p->kaydetIstendi();
+        KutuDugmesi *kontrol = nullptr;
+        QTRY_VERIFY((kontrol = onayDugmesi(&ana, QStringLiteral("Kontrol et ve gönder"))));
+        kontrol->click();
+        QTRY_VERIFY(diyalogVar(&ana, QStringLiteral("Önceki kayıt bulunamadı")));
+        QVERIFY(metinVar(p, QStringLiteral("Önceki kayıt takvimde bulunamadı")));
+        QCOMPARE(d.istekler.filter(QStringLiteral("POST")).size(), once);
+        DpxDiyalogKatmani::enUstteki(&ana)->kapat({});
+        QTRY_VERIFY(!p->mesgul());
+        // The earlier write is still the flow's until the changed event goes: asked once more.
+        Q_EMIT p->kaydetIstendi();
+        QTRY_VERIFY((kontrol = onayDugmesi(&ana, QStringLiteral("Kontrol et ve gönder"))));
+        kontrol->click();
+        QTRY_VERIFY(sonuc.has_value());
+        QVERIFY(*sonuc);
+        QCOMPARE(sayi(d, ad), 1);
     }
 
     // A create whose outcome stayed open when its window went is taken up by the next new event's

@@ -7,6 +7,7 @@
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class KasaAktarim;
 
 // Defining a first till PIN, apart from its dialog: the checks of the two entries and the
@@ -16,20 +17,18 @@ class KasaPinTanimi : public QObject {
 public:
     explicit KasaPinTanimi(KasaAktarim &aktarim, QObject *ust = nullptr) : QObject(ust), aktarim_(aktarim) {}
 
-    bool kaydediyor() const { return kaydediyor_; }
-    // Checks the entries and sends the PIN when they agree; the outcome comes as tanimlandi or
-    // as hataDegisti with the Turkish text. Nothing happens while a request runs.
-    QCoro::Task<> tanimla(QString yeni, QString tekrar);
+    // Checks the entries and sends the PIN when they agree, as the editor's one save on durum
+    // (busy while the request runs); the outcome comes as tanimlandi or as hataDegisti with the
+    // Turkish text. Nothing happens while a request runs.
+    QCoro::Task<> tanimla(DpxFormDurumu &durum, QString yeni, QString tekrar);
 
 Q_SIGNALS:
-    void kaydediyorDegisti(bool kaydediyor);
     // The error line's text; empty clears it.
     void hataDegisti(const QString &metin);
     void tanimlandi();
 
 private:
     KasaAktarim &aktarim_;
-    bool kaydediyor_ = false;
 };
 
 } // namespace tarvix

@@ -38,7 +38,7 @@ QLineEdit *pinAlani(const QString &ad, const QString &etiket, QWidget *ust, QVBo
 }
 
 // The two entries and the error line; the window around it (DpxFormPenceresi) holds the save
-// button, its busy label, Ctrl+S and the leave guard.
+// button, its busy label (the state the save runs on), Ctrl+S and the leave guard.
 class PinGovdesi : public QWidget {
 public:
     PinGovdesi(KasaIstemci &istemci, QWidget *ust = nullptr)
@@ -64,7 +64,7 @@ public:
 
     KasaPinTanimi *tanim() const { return tanim_; }
     QLineEdit *tekrar() const { return tekrar_; }
-    void kaydet() { tanim_->tanimla(yeni_->text(), tekrar_->text()); }
+    void kaydet(DpxFormDurumu &durum) { tanim_->tanimla(durum, yeni_->text(), tekrar_->text()); }
     // Typed digits count as input the leave guard asks about.
     bool kirli() const { return !yeni_->text().isEmpty() || !tekrar_->text().isEmpty(); }
 
@@ -87,14 +87,13 @@ QCoro::Task<bool> ksPinTanimla(QWidget *baglam, KasaIstemci &istemci) {
     pencere->setFocusProxy(govde);
     const QPointer<PinGovdesi> g(govde);
     pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] { g->kaydet(); });
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde,
+                     [g, pencere] { g->kaydet(pencere->durum()); });
     // Enter on the second entry saves, as the cashier expects after typing it.
     QObject::connect(govde->tekrar(), &QLineEdit::returnPressed, pencere, [pencere] {
         if (!pencere->mesgul())
             Q_EMIT pencere->kaydetIstendi();
     });
-    QObject::connect(govde->tanim(), &KasaPinTanimi::kaydediyorDegisti, pencere,
-                     [pencere](bool acik) { pencere->mesgulAyarla(acik); });
     QObject::connect(govde->tanim(), &KasaPinTanimi::tanimlandi, pencere,
                      [pencere] { pencere->bitir(true); });
     const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);

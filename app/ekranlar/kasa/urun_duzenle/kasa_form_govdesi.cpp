@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -36,11 +37,14 @@ QStringList KasaFormGovdesi::degerler() const {
     return d;
 }
 
-void KasaFormGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    if (mesgul)
-        Q_EMIT alanHatalariGeldi({});
-    Q_EMIT mesgulDegisti(mesgul);
+bool KasaFormGovdesi::mesgul() const {
+    return durum().mesgul();
+}
+
+DpxFormDurumu &KasaFormGovdesi::durum() const {
+    if (durum_)
+        return *durum_;
+    return *DpxFormDurumu::govdeIcin(const_cast<KasaFormGovdesi *>(this));
 }
 
 void KasaFormGovdesi::hataGoster(const QString &metin) {
@@ -48,16 +52,29 @@ void KasaFormGovdesi::hataGoster(const QString &metin) {
     hata_->setVisible(!metin.isEmpty());
 }
 
-void KasaFormGovdesi::alanHatalariniGoster(std::exception_ptr hata) {
-    Q_EMIT alanHatalariGeldi(modulAlanHatalari(std::move(hata)));
+QCoro::Task<KasaFormGovdesi::Kayit::Sonuc> KasaFormGovdesi::gonder(Kayit::Yazma yazma) {
+    QPointer<KasaFormGovdesi> ben(this);
+    DpxFormDurumu &d = durum();
+    if (!d.mesgul()) {
+        hataGoster({});
+        d.alanHatalariAyarla({});
+    }
+    // The refusal's text stays the body's red line; only its field errors go under the fields.
+    Kayit::Ayar ayar{.reddet = [ben](const QString &metin, const std::optional<KsHata> &hata) {
+        if (!ben)
+            return;
+        ben->hataGoster(metin);
+        ben->durum().alanHatalariAyarla(hata ? modulAlanHatalari(*hata)
+                                             : QList<std::pair<QString, QString>>());
+    }};
+    QCoro::Task<Kayit::Sonuc> kayit = Kayit::kaydet(d, std::move(yazma), std::move(ayar));
+    co_return co_await std::move(kayit);
 }
 
-bool KasaFormGovdesi::kaydetmeSonu(bool tamam, const QString &hata) {
-    mesgulAyarla(false);
+void KasaFormGovdesi::sonuclandir(const Kayit::Sonuc &s) {
     Q_EMIT kaydetmeBitti();
-    if (!tamam)
-        hataGoster(hata);
-    return tamam;
+    if (s.sonuc)
+        kapat();
 }
 
 void KasaFormGovdesi::kapat() {
@@ -70,16 +87,12 @@ QCoro::Task<bool> ksFormGovdesiAc(QWidget *baglam, KasaFormGovdesi *govde, DpxFo
     auto *pencere = new DpxFormPenceresi(std::move(ayar));
     for (const auto &[anahtar, alan] : govde->alanKayitlari())
         pencere->alanKaydet(anahtar, alan);
+    govde->durumAyarla(&pencere->durum());
     const QPointer<KasaFormGovdesi> g(govde);
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g && !g->mesgul())
             g->kaydet();
     });
-    QObject::connect(govde, &KasaFormGovdesi::mesgulDegisti, pencere, &DpxPencere::mesgulAyarla);
-    QObject::connect(govde, &KasaFormGovdesi::alanHatalariGeldi, pencere,
-                     [pencere](const QList<std::pair<QString, QString>> &hatalar) {
-                         pencere->alanHatalariAyarla(hatalar);
-                     });
     govde->acilisiTut();
     pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
     const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);

@@ -18,6 +18,17 @@
 
 namespace tarvix {
 
+namespace {
+
+// The settings' save as the one save's write; the client lives as long as its request.
+QCoro::Task<std::optional<bool>> ayarYaz(KasaAktarim *aktarim, QString tur, Json govde) {
+    KasaFirmaAyarIstemci istemci(*aktarim);
+    co_await istemci.ayarKaydet(std::move(tur), std::move(govde));
+    co_return true;
+}
+
+} // namespace
+
 KasaHizliAyarPenceresi::KasaHizliAyarPenceresi(KasaIstemci &istemci, QWidget *ust)
     : KasaFormGovdesi(ust), istemci_(istemci), kdv_(new DpxGirdi({.sayisal = true})), para_(new DpxGirdi()) {
     kdv_->setObjectName(QStringLiteral("ks-hz-ayar-kdv"));
@@ -69,33 +80,22 @@ QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
         co_return;
     }
     const std::optional<double> kdv = ksSayiOku(kdv_->metin(), oran);
-    mesgulAyarla(true);
-    hataGoster({});
     const Json &lokasyon = azAlan(*okunan_, "lokasyon_id");
     Json govde{{"kdv_orani", kdv ? dpxSayiMetni(*kdv).toStdString() : std::string()},
                {"para_birimi", para_->metin().trimmed().toStdString()},
                {"lokasyon_id", lokasyon.is_null() ? Json(0) : lokasyon}};
     QPointer<KasaHizliAyarPenceresi> ben(this);
-    KasaFirmaAyarIstemci istemci(istemci_.aktarim());
-    const QString tur = QStringLiteral("hizli");
-    QString hata;
-    std::exception_ptr red;
-    bool tamam = false;
-    try {
-        co_await istemci.ayarKaydet(tur, std::move(govde));
-        tamam = true;
-    } catch (const std::exception &e) {
-        hata = ksHataMetni(e);
-        red = std::current_exception();
-    }
-    if (!ben)
+    KasaAktarim *aktarim = &istemci_.aktarim();
+    Kayit::Yazma yazma = [aktarim, govde] {
+        return ayarYaz(aktarim, QStringLiteral("hizli"), govde);
+    };
+    QCoro::Task<Kayit::Sonuc> kayit = gonder(std::move(yazma));
+    const Kayit::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    if (!kaydetmeSonu(tamam, hata)) {
-        alanHatalariniGoster(red);
-        co_return;
-    }
-    dpxBildirim(this, QStringLiteral("Ayarlar kaydedildi"));
-    kapat();
+    if (s.sonuc)
+        dpxBildirim(ben, QStringLiteral("Ayarlar kaydedildi"));
+    ben->sonuclandir(s);
 }
 
 } // namespace tarvix

@@ -26,6 +26,16 @@ QString kdvMetni(const std::optional<double> &kdv) {
     return QString::number(qint64(std::round(kdv.value_or(20))));
 }
 
+// The product's creation as the one save's write; the client lives as long as its request.
+QCoro::Task<std::optional<bool>> urunYaz(KasaAktarim *aktarim, KasaHizliUrunPenceresi::Alanlar alanlar,
+                                         QString anahtar, std::optional<QString> gorselAdi,
+                                         std::optional<QByteArray> gorsel) {
+    KasaFirmaAyarIstemci istemci(*aktarim);
+    co_await istemci.urunHizliOlustur(std::move(alanlar), std::move(anahtar), std::move(gorselAdi),
+                                      std::move(gorsel));
+    co_return true;
+}
+
 } // namespace
 
 KasaHizliUrunPenceresi::KasaHizliUrunPenceresi(KasaIstemci &istemci, std::function<void()> listeYenile,
@@ -147,9 +157,7 @@ QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
         hataGoster(QStringLiteral("Kasa fiyatı 0'dan büyük olmalı."));
         co_return;
     }
-    mesgulAyarla(true);
     gorselAlani_->devreDisiAyarla(true);
-    hataGoster({});
     const Alanlar gidecek = alanlar();
     std::optional<QString> gorselAdi;
     std::optional<QByteArray> gorsel;
@@ -173,30 +181,21 @@ QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
     }
 
     QPointer<KasaHizliUrunPenceresi> ben(this);
-    KasaFirmaAyarIstemci istemci(istemci_.aktarim());
+    KasaAktarim *aktarim = &istemci_.aktarim();
     const QString anahtar = anahtar_;
-    std::optional<KsHata> hata;
-    std::exception_ptr red;
-    try {
-        co_await istemci.urunHizliOlustur(gidecek, anahtar, gorselAdi, gorsel);
-    } catch (const std::exception &e) {
-        hata = KsHata::den(e);
-        red = std::current_exception();
-    }
+    Kayit::Yazma yazma = [aktarim, gidecek, anahtar, gorselAdi, gorsel] {
+        return urunYaz(aktarim, gidecek, anahtar, gorselAdi, gorsel);
+    };
+    QCoro::Task<Kayit::Sonuc> kayit = gonder(std::move(yazma));
+    const Kayit::Sonuc s = co_await std::move(kayit);
     if (!ben)
         co_return;
-    mesgulAyarla(false);
-    gorselAlani_->devreDisiAyarla(false);
-    if (!hata) {
-        Q_EMIT kaydetmeBitti();
-        kapat();
+    ben->gorselAlani_->devreDisiAyarla(false);
+    if (s.gonderilmedi)
         co_return;
-    }
-    hataGoster(hata->mesaj());
-    alanHatalariniGoster(red);
-    if (hata->belirsiz() && listeYenile_)
-        listeYenile_();
-    Q_EMIT kaydetmeBitti();
+    if (s.hata && s.hata->belirsiz() && ben->listeYenile_)
+        ben->listeYenile_();
+    ben->sonuclandir(s);
 }
 
 } // namespace tarvix

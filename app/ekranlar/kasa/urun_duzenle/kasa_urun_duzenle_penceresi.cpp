@@ -2,7 +2,6 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/ekranlar/kasa/cekirdek/ks_hata_metni.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
@@ -30,6 +29,17 @@ QString ilkMetin(const std::optional<double> &d) {
 Json sayiAlani(const DpxGirdi *g) {
     const std::optional<double> d = ksUrunSayisi(g->metin());
     return d ? ksKisaOndalik(*d).toStdString() : std::string();
+}
+
+// The save's write: the barcode (when it changes) before the fields, as one save; the client
+// lives as long as its requests.
+QCoro::Task<std::optional<bool>> urunYaz(KasaAktarim *aktarim, qint64 id, bool barkodGider, QString barkod,
+                                         bool otomatik, Json govde) {
+    KasaUrunYonetimiIstemci istemci(*aktarim);
+    if (barkodGider)
+        co_await istemci.urunBarkodKaydet(id, std::move(barkod), otomatik);
+    co_await istemci.urunAlanKaydet(id, std::move(govde));
+    co_return true;
 }
 
 } // namespace
@@ -110,31 +120,20 @@ QCoro::Task<> KasaUrunDuzenlePenceresi::kaydet() {
         hataGoster(QStringLiteral("Satışa açmak için kasa fiyatı girin."));
         co_return;
     }
-    mesgulAyarla(true);
-    hataGoster({});
     QPointer<KasaUrunDuzenlePenceresi> ben(this);
-    KasaUrunYonetimiIstemci istemci(istemci_.aktarim());
+    KasaAktarim *aktarim = &istemci_.aktarim();
     const qint64 id = urun_.stokKartId;
     const bool otomatik = otomatik_->deger();
     const QString barkod = barkod_->metin().trimmed();
     const bool barkodGider = otomatik || barkod != urun_.barkod;
-    Json govde = alanlar();
-    QString hata;
-    std::exception_ptr red;
-    try {
-        if (barkodGider)
-            co_await istemci.urunBarkodKaydet(id, barkod, otomatik);
-        co_await istemci.urunAlanKaydet(id, std::move(govde));
-    } catch (const std::exception &e) {
-        hata = ksHataMetni(e);
-        red = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (kaydetmeSonu(hata.isEmpty(), hata))
-        kapat();
-    else
-        alanHatalariniGoster(red);
+    const Json govde = alanlar();
+    Kayit::Yazma yazma = [aktarim, id, barkodGider, barkod, otomatik, govde] {
+        return urunYaz(aktarim, id, barkodGider, barkod, otomatik, govde);
+    };
+    QCoro::Task<Kayit::Sonuc> kayit = gonder(std::move(yazma));
+    const Kayit::Sonuc s = co_await std::move(kayit);
+    if (ben && !s.gonderilmedi)
+        ben->sonuclandir(s);
 }
 
 } // namespace tarvix

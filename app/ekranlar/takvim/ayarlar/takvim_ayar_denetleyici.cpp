@@ -1,17 +1,26 @@
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_denetleyici.h"
 
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/tk_kayitlar.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
+#include "app/kit/dpx_form_durumu.h"
 
 #include <QPointer>
 
 namespace tarvix {
 
+namespace {
+
+using AyarKaydi = FormKaydi<TkAyarlar, TkHata>;
+
+} // namespace
+
 TakvimAyarDenetleyici::TakvimAyarDenetleyici(Kapsayici &oturum, QObject *ust)
-    : QObject(ust), oturum_(oturum) {
+    : QObject(ust), oturum_(oturum), kendiDurumu_(new DpxFormDurumu(this)) {
+    connect(kendiDurumu_, &DpxFormDurumu::mesgulDegisti, this, &TakvimAyarDenetleyici::degisti);
     izleme_ = takvimAyarProvider(oturum_).izle(tkFirmaNo(oturum_));
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &TakvimAyarDenetleyici::ayarGeldi);
     connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this, &TakvimAyarDenetleyici::degisti);
@@ -22,7 +31,7 @@ TakvimAyarDenetleyici::TakvimAyarDenetleyici(Kapsayici &oturum, QObject *ust)
 // baseline, and the user's values stay where they still differ from it.
 void TakvimAyarDenetleyici::ayarGeldi() {
     const SaglayiciDurumu<TkAyarlar> &d = izleme_.durum();
-    if (d.yukleniyor || !d.deger || kaydediyor_) {
+    if (d.yukleniyor || !d.deger || kaydediyor()) {
         // Before the first settings the page shows how their read goes: loading, or its failure.
         if (!taban_)
             Q_EMIT degisti();
@@ -154,9 +163,25 @@ QStringList TakvimAyarDenetleyici::onaySatirlari(const QList<TkUlke> &ulkeler) c
     return s;
 }
 
+bool TakvimAyarDenetleyici::kaydediyor() const {
+    return durum().mesgul();
+}
+
+void TakvimAyarDenetleyici::durumAyarla(DpxFormDurumu *durum) {
+    if (durum_)
+        disconnect(durum_, nullptr, this, nullptr);
+    durum_ = durum;
+    if (durum)
+        connect(durum, &DpxFormDurumu::mesgulDegisti, this, &TakvimAyarDenetleyici::degisti);
+}
+
+DpxFormDurumu &TakvimAyarDenetleyici::durum() const {
+    return durum_ ? *durum_ : *kendiDurumu_;
+}
+
 QCoro::Task<TkAyarKaydi> TakvimAyarDenetleyici::kaydet() {
     using Tur = TkAyarKaydi::Tur;
-    if (kaydediyor_ || !taban_)
+    if (kaydediyor() || !taban_)
         co_return TkAyarKaydi{};
     if (!duzenleyebilir())
         co_return TkAyarKaydi{.tur = Tur::yetkiYok,
@@ -167,45 +192,44 @@ QCoro::Task<TkAyarKaydi> TakvimAyarDenetleyici::kaydet() {
     const Json govde = degisenler();
     if (govde.empty())
         co_return TkAyarKaydi{};
-    kaydediyor_ = true;
-    Q_EMIT degisti();
     QPointer<TakvimAyarDenetleyici> ben(this);
     TakvimIstemci *istemci = &takvimIstemciProvider(oturum_);
     TakvimAyarSaglayici *saglayici = &takvimAyarProvider(oturum_);
     const qint64 firma = tkFirmaNo(oturum_);
     // One id per set of changes: the same set after an open outcome goes under the same id.
     const QString kimlik = kimlik_.al(govde);
-    std::optional<TkAyarlar> sonuc;
-    std::exception_ptr hata;
-    try {
-        Json g = govde;
-        QString k = kimlik;
-        TkAyarlar a = co_await istemci->ayarKaydet(std::move(g), std::move(k));
-        sonuc = std::move(a);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    const bool belirsiz = hata && modulBelirsiz(hata);
+    AyarKaydi::Yazma yazma = [istemci, govde, kimlik] {
+        return formIstegi(istemci->ayarKaydet(govde, kimlik));
+    };
+    // The page draws the refusal from what the save returns: the field errors, the question or
+    // the notice.
+    AyarKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<TkHata> &) {
+    }};
+    QCoro::Task<AyarKaydi::Sonuc> kayit = AyarKaydi::kaydet(durum(), std::move(yazma), std::move(ayar));
+    const AyarKaydi::Sonuc s = co_await std::move(kayit);
+    const bool belirsiz = s.hata && s.hata->belirsiz();
     if (!ben) {
         if (belirsiz)
             saglayici->yenile(firma);
         co_return TkAyarKaydi{};
     }
-    kimlik_.sonuc(hata);
-    kaydediyor_ = false;
-    if (sonuc) {
-        yukle(*sonuc);
+    if (s.gonderilmedi)
+        co_return TkAyarKaydi{};
+    ben->kimlik_.sonuc(s.hata ? std::make_exception_ptr(*s.hata) : std::exception_ptr());
+    if (s.sonuc) {
+        ben->yukle(*s.sonuc);
         saglayici->yenile(firma);
         co_return TkAyarKaydi{.tur = Tur::kaydedildi};
     }
-    const TkHata h = TkHata::den(hata);
-    sunucuHatalari_ = h.kod() == 422 ? h.alanHatalari() : QMap<QString, QString>{};
-    Q_EMIT degisti();
-    if (!sunucuHatalari_.isEmpty())
-        co_return TkAyarKaydi{
-            .tur = Tur::alanHatasi, .mesaj = h.message(), .bolum = tkAyarBolumu(sunucuHatalari_.firstKey())};
+    const TkHata h = s.hata ? *s.hata : TkHata::den(std::exception_ptr());
+    ben->sunucuHatalari_ = h.kod() == 422 ? h.alanHatalari() : QMap<QString, QString>{};
+    Q_EMIT ben->degisti();
+    if (!ben->sunucuHatalari_.isEmpty())
+        co_return TkAyarKaydi{.tur = Tur::alanHatasi,
+                              .mesaj = h.message(),
+                              .bolum = tkAyarBolumu(ben->sunucuHatalari_.firstKey())};
     if (belirsiz) {
-        belirsizBekliyor_ = true;
+        ben->belirsizBekliyor_ = true;
         saglayici->yenile(firma);
         co_return TkAyarKaydi{.tur = Tur::belirsiz, .mesaj = h.message()};
     }

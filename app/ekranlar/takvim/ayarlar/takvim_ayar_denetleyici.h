@@ -15,6 +15,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -25,6 +26,7 @@
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class Kapsayici;
 struct TkUlke;
 
@@ -49,7 +51,10 @@ public:
     const Json &guncel() const { return guncel_; }
     const QSet<QString> &gecersizRenkler() const { return gecersizRenkler_; }
     const QMap<QString, QString> &sunucuHatalari() const { return sunucuHatalari_; }
-    bool kaydediyor() const { return kaydediyor_; }
+    bool kaydediyor() const;
+    // The editor state the save runs on: the page's (its busy flag is the page's), else one of
+    // the controller's own.
+    void durumAyarla(DpxFormDurumu *durum);
     // Only with the settings right and the loaded settings' word; never while either is unknown.
     bool duzenleyebilir() const;
     // The save's request id while an earlier send of the same changes stayed open; else empty.
@@ -77,7 +82,8 @@ public:
     // The save question's lines: "<caption>: <old> → <new>" for each changed key.
     QStringList onaySatirlari(const QList<TkUlke> &ulkeler) const;
 
-    // Sends the changed keys (the page asked first); the outcome says what to show.
+    // Sends the changed keys (the page asked first) as the editors' one save on the state; the
+    // outcome says what to show.
     QCoro::Task<TkAyarKaydi> kaydet();
 
 Q_SIGNALS:
@@ -85,6 +91,7 @@ Q_SIGNALS:
 
 private:
     void ayarGeldi();
+    DpxFormDurumu &durum() const;
 
     Kapsayici &oturum_;
     TakvimAyarSaglayici::Izleme izleme_;
@@ -92,7 +99,8 @@ private:
     Json guncel_ = Json::object();
     QSet<QString> gecersizRenkler_;
     QMap<QString, QString> sunucuHatalari_;
-    bool kaydediyor_ = false;
+    DpxFormDurumu *kendiDurumu_;
+    QPointer<DpxFormDurumu> durum_;
     // The settings are read again after an open outcome; their answer is merged, not taken.
     bool belirsizBekliyor_ = false;
     YazmaKimligi kimlik_;

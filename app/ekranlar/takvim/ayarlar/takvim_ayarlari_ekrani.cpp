@@ -189,6 +189,8 @@ void TakvimAyarlariEkrani::kur() {
                                      .kaydetEtiketi = QStringLiteral("Değişiklikleri kaydet"),
                                      .kartsiz = true},
                                     this);
+    // The save runs on the page's state: its busy flag is the page's.
+    denetleyici_->durumAyarla(&cerceve_->durum());
     duzen_->addWidget(cerceve_, 1);
     // One page of cards; its navigation stands beside it and never scrolls with it.
     ic_->sayfa = new QWidget(this);
@@ -499,7 +501,6 @@ void TakvimAyarlariEkrani::ciz() {
     // One page holds the personal sections too, which stay usable: each company control is
     // read-only by itself instead.
     ic_->sayfa->setEnabled(true);
-    cerceve_->mesgulAyarla(denetleyici_->kaydediyor());
     const bool kirli = duzenler && denetleyici_->kirli();
     cerceve_->kirliAyarla(kirli);
     if (bekci_)
