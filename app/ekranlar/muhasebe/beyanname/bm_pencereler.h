@@ -160,6 +160,8 @@ private:
     QString ilkTutar_;
     QString hata_;
     MhOdemeYazici *yazici_;
+    // The save's: busy while the payment goes (the window follows it).
+    DpxFormDurumu *durum_;
     DpxGirdi *tutar_;
     DpxGirdi *belge_ = nullptr;
     QWidget *hesapYeri_;
