@@ -56,8 +56,8 @@ void cariHataNotu(QVBoxLayout *yer, const QString &hata);
 
 // The body of a dialog that books one movement, inside its editor window (DpxFormPenceresi): busy,
 // the note, the flow and what happens once a send has an answer. A subclass builds its fields,
-// calls akisKur, draws the notes with notlariCiz in its yenile, sends with gonder, and says with kirli when
-// typed input would be lost by a close.
+// calls akisKur, draws the notes with notlariCiz in its yenile, sends with gonder, and says with
+// kirli when typed input would be lost by a close.
 class CariHareketGovdesi : public QWidget {
     Q_OBJECT
 public:
