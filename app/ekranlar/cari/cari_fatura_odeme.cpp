@@ -138,12 +138,10 @@ void CariFaturaOdendiPenceresi::tarihAyarla(const QDate &tarih) {
 void CariFaturaOdendiPenceresi::yenile() {
     tarihKutusu_->setText(QStringLiteral("📅  ") + crTarih(crGun(tarih_)));
     notlariCiz(hataYeri_);
-    if (pencere_)
-        pencere_->mesgulAyarla(mesgul_);
 }
 
 void CariFaturaOdendiPenceresi::kaydet() {
-    if (mesgul_)
+    if (mesgul())
         return;
     Json govde{{"fatura_id", fatura_.id}, {"islem_tarihi", crGun(tarih_).toStdString()}};
     if (belirsiz() && akis().govde() != govde) {
@@ -154,9 +152,6 @@ void CariFaturaOdendiPenceresi::kaydet() {
         yenile();
         return;
     }
-    mesgul_ = true;
-    hata_.clear();
-    yenile();
     gonder(std::move(govde));
 }
 
@@ -170,7 +165,7 @@ void CariFaturaOdendiPenceresi::reddedildi(const CariHata &hata) {
 }
 
 QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     QPointer<CariFaturaOdendiPenceresi> ben = this;
     const std::pair<QDate, QDate> aralik = tarihAraligi();

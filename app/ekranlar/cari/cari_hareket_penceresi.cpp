@@ -374,12 +374,11 @@ void CariHareketPenceresi::yenile() {
     if (pencere_) {
         if (auto *b = pencere_->findChild<QLabel *>(QStringLiteral("baslik")))
             b->setText(baslik());
-        pencere_->mesgulAyarla(mesgul_);
     }
 }
 
 void CariHareketPenceresi::kaydet() {
-    if (mesgul_)
+    if (mesgul())
         return;
     const DpxSayiOkumasi okuma = dpxSayiCoz(tutar_->metin(), cariTutarKurali());
     if (!okuma.tamam() || okuma.deger <= 0) {
@@ -393,7 +392,6 @@ void CariHareketPenceresi::kaydet() {
     // own way ("2.000" is two thousand here).
     const QString tutarMetni = dpxSayiMetni(okuma.deger);
     const qint64 hesap = secilenHesap(secenekler(), gecerliTur(), hesapSecimi_);
-    mesgul_ = true;
     hata_.clear();
     alanHatalari_.clear();
     Json govde{{"cari_id", id_},
@@ -410,14 +408,12 @@ void CariHareketPenceresi::kaydet() {
         govde["hesap_id"] = hesap;
     if (belirsiz() && akis().govde() != govde) {
         // Another movement waits until the open one is settled.
-        mesgul_ = false;
         hata_ = QStringLiteral(
                     "Bilgiler değişti, ama önceki hareket kaydedilmiş olabilir: önce onu sonuçlandırın.\n") +
                 kHareketBelirsiz;
         yenile();
         return;
     }
-    yenile();
     gonder(std::move(govde));
 }
 
@@ -430,7 +426,7 @@ void CariHareketPenceresi::reddedildi(const CariHata &hata) {
 }
 
 QCoro::Task<> CariHareketPenceresi::tarihSec() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     QPointer<CariHareketPenceresi> ben = this;
     const std::pair<QDate, QDate> aralik = cariHareketTarihAraligi(QDate::currentDate());

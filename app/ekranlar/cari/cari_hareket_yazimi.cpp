@@ -5,11 +5,13 @@
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
@@ -32,6 +34,8 @@ CariHareketAkisi::Gonderim hareketGonderimi(Kapsayici *kapsayici, Json govde) {
     };
 }
 
+using HareketKaydi = FormKaydi<HareketSonucu, CariHata>;
+
 } // namespace
 
 CariHareketAkisi *cariHareketAkisiKur(Kapsayici &kapsayici, const QString &anahtar, QObject *ust,
@@ -44,22 +48,6 @@ CariHareketAkisi *cariHareketAkisiKur(Kapsayici &kapsayici, const QString &anaht
     Kapsayici *k = &kapsayici;
     acik = akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); });
     return akis;
-}
-
-QCoro::Task<CariHareketGonderimi> cariHareketGonder(CariHareketAkisi *akis, Kapsayici *kapsayici,
-                                                    std::optional<Json> govde) {
-    CariHareketGonderimi c;
-    try {
-        if (govde) {
-            CariHareketAkisi::Gonderim g = hareketGonderimi(kapsayici, *govde);
-            c.sonuc = co_await akis->yaz(*govde, std::move(g));
-        } else {
-            c.sonuc = co_await akis->tekrarDene();
-        }
-    } catch (const std::exception &h) {
-        c.reddedildi = QString::fromUtf8(h.what());
-    }
-    co_return c;
 }
 
 QString cariBelirsizNotu(const CariHareketAkisi &akis, const QString &yol) {
@@ -113,7 +101,14 @@ void cariHataNotu(QVBoxLayout *yer, const QString &hata) {
 }
 
 CariHareketGovdesi::CariHareketGovdesi(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), ayar_(std::move(ayar)) {}
+    : QWidget(ust), kapsayici_(kapsayici), ayar_(std::move(ayar)), durum_(new DpxFormDurumu(this)) {
+    // The save's busy state is the window's too: nothing closes it while a movement goes, and the
+    // hold of an open one stays while its resend runs.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
+        if (pencere_)
+            pencere_->mesgulAyarla(mesgul);
+    });
+}
 
 CariHareketGovdesi::~CariHareketGovdesi() = default;
 
@@ -121,6 +116,10 @@ bool CariHareketGovdesi::akisKur(const QString &anahtar) {
     bool acik = false;
     akis_ = cariHareketAkisiKur(kapsayici_, anahtar, this, acik);
     return acik;
+}
+
+bool CariHareketGovdesi::mesgul() const {
+    return durum_->mesgul();
 }
 
 bool CariHareketGovdesi::belirsiz() const {
@@ -149,9 +148,6 @@ DpxFormPenceresi *CariHareketGovdesi::pencereKur() {
 }
 
 QWidget *CariHareketGovdesi::notlariCiz(QVBoxLayout *yer) {
-    // The window is busy before the band goes for a resend, so the hold stays while it runs.
-    if (pencere_)
-        pencere_->mesgulAyarla(mesgul_);
     if (!bant_) {
         // A step may close the window: it runs after the click that asked for it.
         const QPointer<CariHareketGovdesi> ben(this);
@@ -179,21 +175,18 @@ QWidget *CariHareketGovdesi::notlariCiz(QVBoxLayout *yer) {
     const bool acik = belirsiz();
     cariHataNotu(yer, acik ? QString() : hata_);
     yer->insertWidget(0, bant_);
-    bant_->goster(acik ? hata_ : QString(), mesgul_);
+    bant_->goster(acik ? hata_ : QString(), mesgul());
     return acik ? bant_ : nullptr;
 }
 
 QCoro::Task<> CariHareketGovdesi::ayniylaGonder() {
-    if (mesgul_ || !belirsiz())
+    if (mesgul() || !belirsiz())
         co_return;
-    mesgul_ = true;
-    hata_.clear();
-    yenile();
     co_await gonder(std::nullopt);
 }
 
 QCoro::Task<> CariHareketGovdesi::kaydedildi() {
-    if (mesgul_ || !belirsiz())
+    if (mesgul() || !belirsiz())
         co_return;
     QPointer<CariHareketGovdesi> ben = this;
     QPointer<CariHareketAkisi> akis(akis_);
@@ -210,9 +203,7 @@ void CariHareketGovdesi::basarili(std::optional<HareketSonucu> sonuc) {
     sonuc_ = std::move(sonuc);
     if (sonucKutusu_)
         *sonucKutusu_ = sonuc_;
-    mesgul_ = false;
     if (pencere_) {
-        pencere_->mesgulAyarla(false);
         pencere_->bitir(true);
     } else {
         dpxDiyalogKapat(this, true);
@@ -222,29 +213,45 @@ void CariHareketGovdesi::basarili(std::optional<HareketSonucu> sonuc) {
 QCoro::Task<> CariHareketGovdesi::gonder(std::optional<Json> govde) {
     QPointer<CariHareketGovdesi> ben = this;
     QPointer<CariHareketAkisi> akis(akis_);
-    CariHareketGonderimi c = co_await cariHareketGonder(akis, &kapsayici_, std::move(govde));
-    if (c.reddedildi) {
+    Kapsayici *kapsayici = &kapsayici_;
+    HareketKaydi::Yazma yazma = [this, akis, kapsayici,
+                                 govde]() -> QCoro::Task<std::optional<HareketSonucu>> {
+        // Busy now: the note goes, and for a resend the band, the window's hold staying while it
+        // runs.
+        hata_.clear();
+        yenile();
+        if (!govde)
+            return akis->tekrarDene();
+        CariHareketAkisi::Gonderim g = hareketGonderimi(kapsayici, *govde);
+        return akis->yaz(*govde, std::move(g));
+    };
+    // An open movement stays open until the user settles it on the band the body draws; a
+    // refusal goes to the note.
+    HareketKaydi::Ayar ayar{
+        .akis = akis_, .hemenOku = false, .reddet = [](const QString &, const std::optional<CariHata> &) {
+        }};
+    QCoro::Task<HareketKaydi::Sonuc> kayit = HareketKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const HareketKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || !akis || s.gonderilmedi)
+        co_return;
+    if (!s.durumHatasi.isEmpty()) {
         // Refused before anything went out (another write is open).
-        if (!ben)
-            co_return;
-        mesgul_ = false;
-        hata_ = *c.reddedildi;
+        hata_ = s.durumHatasi;
         yenile();
         co_return;
     }
-    if (!ben || !akis)
-        co_return;
-    if (c.sonuc) {
+    if (s.sonuc) {
         if (isVisible())
-            basarili(std::move(c.sonuc));
+            basarili(s.sonuc);
         co_return;
     }
-    mesgul_ = false;
     if (akis->asama() == YazmaAsamasi::belirsiz) {
         hata_ = cariBelirsizNotu(*akis, ayar_.yol);
         acikKaldi();
     } else {
-        const CariHata hata = cariHareketHatasiAl(*akis);
+        // The flow's refusal, or what went wrong before it could send, in the module's words.
+        const CariHata hata = s.hata ? *s.hata : cariHareketHatasiAl(*akis);
+        akis->sifirla();
         hata_ = hata.message();
         reddedildi(hata);
     }

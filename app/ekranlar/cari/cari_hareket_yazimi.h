@@ -26,6 +26,7 @@ namespace tarvix {
 
 class BelirsizBant;
 class CariHata;
+class DpxFormDurumu;
 class DpxFormPenceresi;
 class Kapsayici;
 // The flow and the error record are only named here (yazma_akisi.h, cari_hata.h), so the account
@@ -38,15 +39,6 @@ using CariHareketAkisi = YazmaAkisi<HareketSonucu, CariHata>;
 // asks for it. Its pending record sits in the user's file ("cari") under anahtar before the send;
 // acik tells whether an open movement of an earlier dialog was found there (then govde() holds it).
 CariHareketAkisi *cariHareketAkisiKur(Kapsayici &kapsayici, const QString &anahtar, QObject *ust, bool &acik);
-
-// One send on the flow: govde, or the open movement again under its id when none. reddedildi holds
-// why nothing went out (another write is open); sonuc is empty when it did not succeed.
-struct CariHareketGonderimi {
-    std::optional<HareketSonucu> sonuc{};
-    std::optional<QString> reddedildi{};
-};
-QCoro::Task<CariHareketGonderimi> cariHareketGonder(CariHareketAkisi *akis, Kapsayici *kapsayici,
-                                                    std::optional<Json> govde);
 
 // The note of an open outcome: the flow's own text, then how to settle it (yol).
 QString cariBelirsizNotu(const CariHareketAkisi &akis, const QString &yol);
@@ -64,8 +56,8 @@ void cariHataNotu(QVBoxLayout *yer, const QString &hata);
 
 // The body of a dialog that books one movement, inside its editor window (DpxFormPenceresi): busy,
 // the note, the flow and what happens once a send has an answer. A subclass builds its fields,
-// calls akisKur, draws the notes with notlariCiz in its yenile (passing mesgul_ on to the window),
-// sends with gonder, and says with kirli when typed input would be lost by a close.
+// calls akisKur, draws the notes with notlariCiz in its yenile, sends with gonder, and says with
+// kirli when typed input would be lost by a close.
 class CariHareketGovdesi : public QWidget {
     Q_OBJECT
 public:
@@ -87,7 +79,8 @@ public:
     // What was typed differs from what the dialog opened with: a close asks first.
     virtual bool kirli() const { return false; }
 
-    bool mesgul() const { return mesgul_; }
+    // A send runs (the editor state's busy flag).
+    bool mesgul() const;
     const QString &hataMetni() const { return hata_; }
     const std::optional<HareketSonucu> &sonuc() const { return sonuc_; }
     void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) {
@@ -113,7 +106,8 @@ protected:
     // The flow under the pending key anahtar; true when an open movement was found.
     bool akisKur(const QString &anahtar);
     CariHareketAkisi &akis() const { return *akis_; }
-    // govde, or the open movement again when none; the caller set mesgul_ and drew.
+    // govde, or the open movement again when none, as the editor's one save: busy (the note
+    // cleared and drawn) until it is answered.
     QCoro::Task<> gonder(std::optional<Json> govde);
     // The notes into yer: while the outcome is open the shared band with its two ways on
     // ("Kaydedildi say", the same request again), which holds the window's fields so that the
@@ -125,7 +119,6 @@ protected:
     virtual void reddedildi(const CariHata &) {}
 
     Kapsayici &kapsayici_;
-    bool mesgul_ = false;
     QString hata_;
     QPointer<DpxFormPenceresi> pencere_;
 
@@ -133,6 +126,7 @@ private:
     void basarili(std::optional<HareketSonucu> sonuc);
 
     Ayar ayar_;
+    DpxFormDurumu *durum_;
     CariHareketAkisi *akis_ = nullptr;
     BelirsizBant *bant_ = nullptr;
     std::optional<HareketSonucu> sonuc_;

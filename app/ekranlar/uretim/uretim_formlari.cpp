@@ -4,6 +4,8 @@
 #include "app/ekranlar/uretim/ur_hata.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
@@ -133,6 +135,28 @@ QString fmBekliyor() {
         "da kaydedilmediyse vazgeçin).");
 }
 
+using UrKaydi = FormKaydi<UrYazici::Sonuc, UrHata>;
+
+// The writer's send as the editor's save, with what the read-back needs read first (oncesi, when
+// given) inside it, so the form is busy from the press on. The writer answers how it ended.
+QCoro::Task<std::optional<UrYazici::Sonuc>> urYaz(QPointer<UrYazici> yazici,
+                                                  std::function<QCoro::Task<Json>()> oncesi, Json govde) {
+    Json ek = Json::object();
+    if (oncesi) {
+        try {
+            QCoro::Task<Json> okuma = oncesi();
+            ek = co_await std::move(okuma);
+        } catch (...) {
+            // Without it the read-back cannot tell: an open outcome stays on the band.
+            ek = Json::object();
+        }
+        if (!yazici)
+            co_return std::nullopt;
+    }
+    const UrYazici::Sonuc s = co_await yazici->gonder(std::move(govde), std::move(ek));
+    co_return s;
+}
+
 } // namespace
 
 Json UrReceteTaslagi::govde() const {
@@ -160,6 +184,12 @@ UrFormGovdesi::UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QStr
                              QString belirsiz, QWidget *ust)
     : QWidget(ust), oturum_(oturum), bilinmiyor_(std::move(bilinmiyor)), belirsiz_(std::move(belirsiz)) {
     yazici_ = new UrYazici(oturum, ayar, this);
+    durum_ = new DpxFormDurumu(this);
+    // The save's busy state keeps the window open.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
+        if (pencere_)
+            pencere_->mesgulAyarla(mesgul);
+    });
     duzen_ = dpxDikeyDuzen(this, 12);
     bant_ = new UrBelirsizBant(
         [this] {
@@ -258,29 +288,25 @@ void UrFormGovdesi::urunDegistir() {
     urunAlaniniCiz();
 }
 
+bool UrFormGovdesi::mesgul() const {
+    return durum_->mesgul() || yazici_->mesgul();
+}
+
 QCoro::Task<> UrFormGovdesi::gonder(Json govde, QString basari, DpxBildirimAyari ayar, QString hataBasligi) {
     QPointer<UrFormGovdesi> ben(this);
-    if (pencere_)
-        pencere_->mesgulAyarla(true);
     basari_ = basari;
     basariAyari_ = ayar;
-    Json ek = Json::object();
-    if (oncesi_ && !yazici_->belirsiz() && !yazici_->mesgul()) {
-        try {
-            QCoro::Task<Json> okuma = oncesi_();
-            ek = co_await std::move(okuma);
-        } catch (...) {
-            // Without it the read-back cannot tell: an open outcome stays on the band.
-            ek = Json::object();
-        }
-        if (!ben)
-            co_return;
-    }
-    const UrYazici::Sonuc s = co_await yazici_->gonder(std::move(govde), std::move(ek));
-    if (!ben)
+    std::function<QCoro::Task<Json>()> oncesi;
+    if (oncesi_ && !yazici_->belirsiz() && !yazici_->mesgul())
+        oncesi = oncesi_;
+    UrKaydi::Yazma yazma = [yazici = QPointer<UrYazici>(yazici_), oncesi, govde] {
+        return urYaz(yazici, oncesi, govde);
+    };
+    QCoro::Task<UrKaydi::Sonuc> kayit = UrKaydi::kaydet(*durum_, std::move(yazma));
+    const UrKaydi::Sonuc r = co_await std::move(kayit);
+    if (!ben || !r.sonuc)
         co_return;
-    if (pencere_)
-        pencere_->mesgulAyarla(false);
+    const UrYazici::Sonuc s = *r.sonuc;
     switch (s) {
     case UrYazici::Sonuc::kaydedildi: {
         kaydedildi();
@@ -481,7 +507,7 @@ void UrEditorGovdesi::bilesenSec(int i, const UrKart &k) {
 }
 
 QCoro::Task<> UrEditorGovdesi::kaydet() {
-    if (yazici()->mesgul())
+    if (mesgul())
         co_return;
     const double cikti = urMiktarOku(cikti_->metin());
     if (const std::optional<QString> red = urMiktarHatasi(cikti_->metin())) {
@@ -646,7 +672,7 @@ Json UrEmirOlusturGovdesi::govde() const {
 }
 
 QCoro::Task<> UrEmirOlusturGovdesi::kaydet() {
-    if (yazici()->mesgul())
+    if (mesgul())
         co_return;
     if (!urun_ || urMiktarOku(miktar_->metin()) <= 0) {
         co_await sorular.hata(this, QStringLiteral("Eksik bilgi"),

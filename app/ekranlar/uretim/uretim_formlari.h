@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class DpxFormPenceresi;
 class DpxGirdi;
 class DpxOnayKutusu;
@@ -64,6 +65,8 @@ public:
 
     const std::optional<UrKart> &urun() const { return urun_; }
     UrYazici *yazici() const { return yazici_; }
+    // A save runs (with what its read-back needs being read), or the writer sends or reads back.
+    bool mesgul() const;
 
 protected:
     // How the product field is captioned, searches, shows a result and the picked product.
@@ -107,6 +110,8 @@ private:
     UrYazici *yazici_;
     UrBelirsizBant *bant_;
     DpxFormPenceresi *pencere_ = nullptr;
+    // The save's: busy from the press until the writer has answered (the window follows it).
+    DpxFormDurumu *durum_ = nullptr;
 };
 
 class UrEditorGovdesi : public UrFormGovdesi {

@@ -566,7 +566,26 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.sonIstek().json().dump(), govde.dump());
     }
 
-    // A new order whose answer was lost: the list read back at once holds an order newer than
+    // A second press while the list the read-back needs is still being read sends nothing: the
+    // form is busy from the first press, one order goes and no error is shown.
+    void ikinciBasisOncesiOkunurken() {
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", kApi + QStringLiteral("emir-olustur"), 200, true, {}, Json{{"id", 3}});
+        o.sunucu.yanitla(
+            "GET", kApi + QStringLiteral("emirler"),
+            Yanit::zarf(200, true, QString(), Json{{"rows", Json::array()}, {"total", 0}}).gecikmeli(300));
+        UrEmirOlusturGovdesi e(o.oturum, 7, QStringLiteral("Ekmek"));
+        e.sorular = o.sorular();
+        QCoro::Task<> ilk = e.kaydet();
+        QVERIFY(e.mesgul());
+        bekle(e.kaydet());
+        bekle(std::move(ilk));
+        QVERIFY(!e.mesgul());
+        QCOMPARE(o.sunucu.istekSayisi("GET", kApi + QStringLiteral("emirler")), 1);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kApi + QStringLiteral("emir-olustur")), 1);
+        QVERIFY(o.hatalar.isEmpty());
+    }
+
     // the ones it had before the send, of that product and quantity — the write is settled as
     // stored, the band never offers to let it go. Not there yet, the band stays; "Kaydedilmemiş,
     // vazgeç" reads the list again first, and an order that shows by then is settled as stored,

@@ -11,6 +11,7 @@
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_form_durumu.h"
@@ -77,6 +78,29 @@ QString oranEtiketi(double oran) {
 const QString kBekliyor =
     QStringLiteral("Önceki kaydın sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
                    "aynı işlemle yeniden gönder).");
+
+using MasrafKaydi = FormKaydi<MasrafYazici::Sonuc, FinHata>;
+
+// The writer's send, and the open write again, as the editor's save: the writer answers how it
+// ended, its refusal included.
+QCoro::Task<std::optional<MasrafYazici::Sonuc>> gonderimle(MasrafYazici *yazici, Json govde,
+                                                           std::optional<MasrafBelgesi> belge) {
+    const MasrafYazici::Sonuc s = co_await yazici->gonder(std::move(govde), std::move(belge));
+    co_return s;
+}
+
+QCoro::Task<std::optional<MasrafYazici::Sonuc>> yenidenGonderimle(MasrafYazici *yazici) {
+    const MasrafYazici::Sonuc s = co_await yazici->yenidenGonder();
+    co_return s;
+}
+
+// The save on the form's own state (the one that holds it while the band shows): none when it
+// was not sent (a save runs).
+QCoro::Task<std::optional<MasrafYazici::Sonuc>> formdaKaydet(DpxFormDurumu *durum, MasrafKaydi::Yazma yazma) {
+    QCoro::Task<MasrafKaydi::Sonuc> kayit = MasrafKaydi::kaydet(*durum, std::move(yazma));
+    const MasrafKaydi::Sonuc r = co_await std::move(kayit);
+    co_return r.sonuc;
+}
 
 } // namespace
 
@@ -352,7 +376,9 @@ void MasrafFormuGovdesi::kur() {
     kok_->addWidget(bant_);
     // The drawer is no editor host: the form holds itself while the band shows (the editor's
     // rule), so a changed body cannot arise from it; Kaydet keeps its guard all the same.
-    DpxFormDurumu::govdeIcin(this);
+    durum_ = DpxFormDurumu::govdeIcin(this);
+    // Its busy state is the save's.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this] { bandiCiz(); });
     hataNotu_ = finGenelHataNotu(this);
     kok_->addWidget(hataNotu_);
     kok_->addStretch(1);
@@ -546,7 +572,7 @@ QList<DpxSecenek<qint64>> MasrafFormuGovdesi::kalemOgeleri() const {
 }
 
 bool MasrafFormuGovdesi::kaydediliyor() const {
-    return yazici_->mesgul() || (tekrarYazici_ && tekrarYazici_->mesgul());
+    return (durum_ && durum_->mesgul()) || yazici_->mesgul() || (tekrarYazici_ && tekrarYazici_->mesgul());
 }
 
 QString MasrafFormuGovdesi::genelHata() const {
@@ -960,11 +986,14 @@ QCoro::Task<> MasrafFormuGovdesi::kaydet() {
     hatalar_.clear();
     hataNotu_->hide();
     yenile();
-    Json govde = taslak().govde();
-    std::optional<MasrafBelgesi> belge = yeniBelge_;
-    const MasrafYazici::Sonuc s = co_await yazici_->gonder(std::move(govde), std::move(belge));
-    if (ben)
-        bitir(s);
+    MasrafYazici *yazici = yazici_;
+    MasrafKaydi::Yazma yazma = [yazici, govde = taslak().govde(), belge = yeniBelge_] {
+        return gonderimle(yazici, govde, belge);
+    };
+    QCoro::Task<std::optional<MasrafYazici::Sonuc>> kayit = formdaKaydet(durum_, std::move(yazma));
+    const std::optional<MasrafYazici::Sonuc> s = co_await std::move(kayit);
+    if (ben && s)
+        bitir(*s);
 }
 
 MasrafTekrarTaslagi MasrafFormuGovdesi::tekrarTaslagi() const {
@@ -1030,17 +1059,26 @@ QCoro::Task<> MasrafFormuGovdesi::tekrarKaydet(QString hesapAdi, QString tutarMe
     hataNotu_->hide();
     yenile();
     // Unchanged fields keep the template's request id over a repeat, so it is made once.
-    Json govde = tekrarTaslagi().govde();
-    const MasrafYazici::Sonuc s = co_await tekrarYazici_->gonder(std::move(govde));
-    if (ben)
-        bitir(s);
+    MasrafYazici *yazici = tekrarYazici_;
+    MasrafKaydi::Yazma yazma = [yazici, govde = tekrarTaslagi().govde()] {
+        return gonderimle(yazici, govde, std::nullopt);
+    };
+    QCoro::Task<std::optional<MasrafYazici::Sonuc>> kayit = formdaKaydet(durum_, std::move(yazma));
+    const std::optional<MasrafYazici::Sonuc> s = co_await std::move(kayit);
+    if (ben && s)
+        bitir(*s);
 }
 
 QCoro::Task<> MasrafFormuGovdesi::yeniden() {
     QPointer<MasrafFormuGovdesi> ben(this);
-    const MasrafYazici::Sonuc s = co_await aktifYazici().yenidenGonder();
-    if (ben)
-        bitir(s);
+    MasrafYazici *yazici = &aktifYazici();
+    MasrafKaydi::Yazma yazma = [yazici] {
+        return yenidenGonderimle(yazici);
+    };
+    QCoro::Task<std::optional<MasrafYazici::Sonuc>> kayit = formdaKaydet(durum_, std::move(yazma));
+    const std::optional<MasrafYazici::Sonuc> s = co_await std::move(kayit);
+    if (ben && s)
+        bitir(*s);
 }
 
 QCoro::Task<> MasrafFormuGovdesi::kaydedildi() {

@@ -33,6 +33,7 @@ class CsCariSecici;
 class MasrafBelgeAlani;
 class DpxAlan;
 class DpxDugme;
+class DpxFormDurumu;
 class DpxGirdi;
 class BelirsizBant;
 class FinCekmeceGovde;
@@ -197,6 +198,9 @@ private:
     QWidget *mevcutSatir_ = nullptr;
     MasrafBelgeAlani *belgeAlani_ = nullptr;
     BelirsizBant *bant_ = nullptr;
+    // The form's own editor state: it holds the form while the band shows, and is busy while a
+    // save (or the open write's resend) runs.
+    DpxFormDurumu *durum_ = nullptr;
     FinNot *hataNotu_ = nullptr;
     QString kurAnahtari_;
 };

@@ -7,6 +7,7 @@
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
@@ -16,6 +17,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -372,6 +374,14 @@ QString tarihMetni(const QString &gun) {
     return crTarih(gun);
 }
 
+using TekrarKaydi = FormKaydi<MasrafYazici::Sonuc, FinHata>;
+
+// The writer's send as the editor's save: the writer answers how it ended, its refusal included.
+QCoro::Task<std::optional<MasrafYazici::Sonuc>> yaziciyla(MasrafYazici *yazici, Json govde) {
+    const MasrafYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
+    co_return s;
+}
+
 } // namespace
 
 std::pair<QString, QString> masrafTekrarSiklik(const MasrafTekrari &t) {
@@ -682,8 +692,14 @@ QCoro::Task<> masrafTekrarlarPenceresi(QWidget *baglam, Kapsayici &oturum,
 MasrafTekrarDuzenle::MasrafTekrarDuzenle(Kapsayici &oturum, MasrafTekrari t, QWidget *ust)
     : QWidget(ust), oturum_(oturum), t_(std::move(t)), ad_(t_.ad), tutar_(finTutarGirdisi(t_.tutar)),
       bitis_(finGunOku(t_.bitis)),
-      yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::tekrarDuzenle, t_.id, this)) {
+      yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::tekrarDuzenle, t_.id, this)),
+      durum_(new DpxFormDurumu(this)) {
     setObjectName(QStringLiteral("tekrarDuzenle"));
+    // The save's busy state keeps the window open.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
+        if (pencere)
+            pencere->mesgulAyarla(mesgul);
+    });
     auto *kok = dpxDikeyDuzen(this, 12);
     auto *ad = new DpxGirdi({.metin = ad_, .degisti = [this](const QString &m) {
                                  adYaz(m);
@@ -773,12 +789,14 @@ void MasrafTekrarDuzenle::hatalariCiz() {
                                                            : std::nullopt);
     hataNotu_->ayarla(hata_, FinNotTuru::tehlike);
     hataNotu_->setVisible(!hata_.isEmpty());
-    if (pencere)
-        pencere->mesgulAyarla(kaydediliyor_);
+}
+
+bool MasrafTekrarDuzenle::kaydediliyor() const {
+    return durum_->mesgul();
 }
 
 QCoro::Task<> MasrafTekrarDuzenle::kaydet() {
-    if (kaydediliyor_)
+    if (kaydediliyor())
         co_return;
     std::optional<Json> g = govde();
     if (!g) {
@@ -787,14 +805,18 @@ QCoro::Task<> MasrafTekrarDuzenle::kaydet() {
         co_return;
     }
     QPointer<MasrafTekrarDuzenle> ben(this);
-    kaydediliyor_ = true;
     hata_.clear();
     hatalar_.clear();
     hatalariCiz();
-    const MasrafYazici::Sonuc s = co_await yazici_->gonder(std::move(*g));
-    if (!ben)
+    MasrafYazici *yazici = yazici_;
+    TekrarKaydi::Yazma yazma = [yazici, g = std::move(*g)] {
+        return yaziciyla(yazici, g);
+    };
+    QCoro::Task<TekrarKaydi::Sonuc> kayit = TekrarKaydi::kaydet(*durum_, std::move(yazma));
+    const TekrarKaydi::Sonuc r = co_await std::move(kayit);
+    if (!ben || !r.sonuc)
         co_return;
-    kaydediliyor_ = false;
+    const MasrafYazici::Sonuc s = *r.sonuc;
     if (s == MasrafYazici::Sonuc::kaydedildi) {
         *sonuc = yazici_->sonuc() ? *yazici_->sonuc() : MasrafYazmaSonucu{};
         hatalariCiz();

@@ -28,6 +28,7 @@ namespace tarvix {
 class DpxAlan;
 class DpxGirdi;
 class DpxDugme;
+class DpxFormDurumu;
 class DpxFormPenceresi;
 class DpxPencere;
 class DpxTablo;
@@ -159,7 +160,7 @@ public:
     void bitisSec(std::optional<QDate> gun);
     QString tutarMetni() const { return tutar_; }
     const std::optional<QDate> &bitis() const { return bitis_; }
-    bool kaydediliyor() const { return kaydediliyor_; }
+    bool kaydediliyor() const;
     QString hata() const { return hata_; }
     QMap<QString, QString> hatalar() const { return hatalar_; }
     // What the save sends, or none when the amount is not above 0.
@@ -181,13 +182,14 @@ private:
     QString ad_;
     QString tutar_;
     std::optional<QDate> bitis_;
-    bool kaydediliyor_ = false;
     QString hata_;
     QMap<QString, QString> hatalar_;
     QMap<QString, DpxAlan *> alanlar_;
     FinTutarAlani *tutarAlani_ = nullptr;
     FinNot *hataNotu_ = nullptr;
     MasrafYazici *yazici_ = nullptr;
+    // The save's: busy while the template goes (the window follows it).
+    DpxFormDurumu *durum_ = nullptr;
 };
 
 // Shows the edit window; the answer of a stored save, or none.

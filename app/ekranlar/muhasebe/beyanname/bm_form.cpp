@@ -10,6 +10,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_sayi_satiri.h"
@@ -18,6 +19,7 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 
 #include <QComboBox>
@@ -170,6 +172,13 @@ QCoro::Task<QString> yukleBaytlarla(RpTasiyici t, MhYukleme y, QByteArray bayt, 
     co_return MuhasebeIstemci::mesaj(zarf, QStringLiteral("Beyanname yüklendi."));
 }
 
+QCoro::Task<QString> guncellemeMesaji(MuhasebeIstemci *c, qint64 id, Json govde, QString kimlik) {
+    const MhIslemSonucu s = co_await c->guncelle(id, std::move(govde), std::move(kimlik));
+    co_return s.mesaj;
+}
+
+using BeyannameKaydi = FormKaydi<QString, RpHata>;
+
 } // namespace
 
 MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname> kayit, MhEtiketler turler,
@@ -177,6 +186,14 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
     : QWidget(ust), oturum_(oturum), k_(std::move(kayit)), turler_(turler.isEmpty() ? mhTurAdlari() : turler),
       bugun_(bugun), kimlik_(mhIstekKimligi) {
     setObjectName(QStringLiteral("mhBeyannameFormu"));
+    durum_ = new DpxFormDurumu(this);
+    // The send's busy state locks the drop area and keeps the window open.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
+        if (alan_)
+            alan_->kilitle(mesgul);
+        if (pencere_)
+            pencere()->mesgulAyarla(mesgul);
+    });
     auto *d = dpxDikeyDuzen(this, 12);
     if (!k_) {
         yil_ = mhVarsayilanYil(bugun);
@@ -390,8 +407,12 @@ void MhBeyannameFormu::hatalariGoster() {
     }
 }
 
+bool MhBeyannameFormu::kaydediyor() const {
+    return durum_->mesgul();
+}
+
 QCoro::Task<bool> MhBeyannameFormu::kaydet() {
-    if (kaydediyor_)
+    if (kaydediyor())
         co_return false;
     QPointer<MhBeyannameFormu> ben(this);
     const MhFormGirdisi g = girdi();
@@ -436,14 +457,9 @@ QCoro::Task<bool> MhBeyannameFormu::kaydet() {
             co_return false;
         }
     }
-    kaydediyor_ = true;
     hatalar_.clear();
     genelHata_.clear();
     hatalariGoster();
-    if (alan_)
-        alan_->kilitle(true);
-    if (pencere_)
-        pencere()->mesgulAyarla(true);
     // One id per content: the same form sent again after an open answer goes under the same id.
     Json icerik = govde;
     if (!k_) {
@@ -458,40 +474,43 @@ QCoro::Task<bool> MhBeyannameFormu::kaydet() {
                       {"dosya", ozet.toStdString()}};
     }
     const QString kimlik = kimlik_.al(icerik);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        if (!k_) {
-            const RpTasiyici t = rpTasiyiciProvider(oturum_);
-            mesaj = co_await yukleBaytlarla(t, y, bayt, kimlik);
-        } else {
-            const MhIslemSonucu s = co_await muhasebeIstemciProvider(oturum_).guncelle(k_->id, govde, kimlik);
-            mesaj = s.mesaj;
-        }
-    } catch (...) {
-        hata = std::current_exception();
+    BeyannameKaydi::Yazma yazma;
+    if (!k_) {
+        const RpTasiyici t = rpTasiyiciProvider(oturum_);
+        yazma = [t, y, bayt, kimlik] {
+            return formIstegi(yukleBaytlarla(t, y, bayt, kimlik));
+        };
+    } else {
+        MuhasebeIstemci *istemci = &muhasebeIstemciProvider(oturum_);
+        yazma = [istemci, id = k_->id, govde, kimlik] {
+            return formIstegi(guncellemeMesaji(istemci, id, govde, kimlik));
+        };
     }
-    if (!ben)
+    // A refusal is drawn below, under the form's own fields and on its band.
+    BeyannameKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<RpHata> &) {
+    }};
+    QCoro::Task<BeyannameKaydi::Sonuc> kayit =
+        BeyannameKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const BeyannameKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return false;
-    kimlik_.sonuc(hata);
-    kaydediyor_ = false;
-    if (alan_)
-        alan_->kilitle(false);
-    if (pencere_)
-        pencere()->mesgulAyarla(false);
-    if (!hata) {
-        dpxBildirim(window(), mesaj, {.alt = g.baslik.trimmed()});
+    // The id stays only while the outcome is open.
+    if (!s.hata || !s.hata->belirsiz())
+        kimlik_.birak();
+    if (s.sonuc) {
+        dpxBildirim(window(), *s.sonuc, {.alt = g.baslik.trimmed()});
         rpTazele(oturum_);
         dpxDiyalogKapat(this, true);
         co_return true;
     }
-    const RpHata r = RpHata::den(hata);
-    for (auto [a, m] : r.hatalar())
-        hatalar_.append({a == u"declaration_type" ? QStringLiteral("tur") : a, m});
-    genelHata_ = rpHataMetni(hata);
-    // An open answer: the list behind shows whether it was stored; "Yükle" again sends the same id.
-    if (r.belirsiz())
-        rpTazele(oturum_);
+    if (s.hata) {
+        for (auto [a, m] : s.hata->hatalar())
+            hatalar_.append({a == u"declaration_type" ? QStringLiteral("tur") : a, m});
+        genelHata_ = s.hata->message();
+        // An open answer: the list behind shows whether it was stored; "Yükle" again sends the same id.
+        if (s.hata->belirsiz())
+            rpTazele(oturum_);
+    }
     hatalariGoster();
     co_return false;
 }

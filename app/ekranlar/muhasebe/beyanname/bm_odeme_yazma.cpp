@@ -6,8 +6,6 @@
 
 #include <QPointer>
 
-#include <stdexcept>
-
 namespace tarvix {
 
 namespace {
@@ -75,20 +73,10 @@ const std::optional<RpHata> &MhOdemeYazici::hata() const {
     return akis_->hata();
 }
 
-QCoro::Task<MhOdemeYazici::Sonuc> MhOdemeYazici::kaydet(MhOdeme odeme) {
-    QPointer<MhOdemeYazici> ben(this);
+QCoro::Task<std::optional<MhIslemSonucu>> MhOdemeYazici::yaz(MhOdeme odeme) {
     const Json govde = MuhasebeIstemci::odemeGovdesi(odeme);
-    std::optional<MhIslemSonucu> s;
-    try {
-        MhOdemeAkisi::Gonderim g = bmOdemeGonderimi(oturum_, id_, govde);
-        s = co_await akis_->yaz(govde, std::move(g));
-    } catch (const std::logic_error &) {
-        // Another payment of this declaration is open: it waits until settled.
-        co_return Sonuc::bekliyor;
-    }
-    if (!ben)
-        co_return Sonuc::belirsiz;
-    co_return bitir(s);
+    MhOdemeAkisi::Gonderim g = bmOdemeGonderimi(oturum_, id_, govde);
+    return akis_->yaz(govde, std::move(g));
 }
 
 QCoro::Task<MhOdemeYazici::Sonuc> MhOdemeYazici::yenidenGonder() {

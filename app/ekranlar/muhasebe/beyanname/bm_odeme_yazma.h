@@ -26,7 +26,7 @@ using MhOdemeAkisi = YazmaAkisi<MhIslemSonucu, RpHata>;
 class MhOdemeYazici : public QObject {
     Q_OBJECT
 public:
-    enum class Sonuc { kaydedildi, belirsiz, reddedildi, bekliyor };
+    enum class Sonuc { kaydedildi, belirsiz, reddedildi };
 
     MhOdemeYazici(Kapsayici &oturum, qint64 beyannameId, QObject *ust = nullptr);
     ~MhOdemeYazici() override;
@@ -39,9 +39,11 @@ public:
     // An open payment from an earlier window or run was taken up.
     bool oncekiOturumdan() const { return oncekiOturumdan_; }
 
-    // Sends the payment; the same payment after an open outcome goes again under the same id, a
-    // changed one waits (bekliyor). Every outcome but a clear refusal steps rpTazele.
-    QCoro::Task<Sonuc> kaydet(MhOdeme odeme);
+    // The payment's step on the flow, for the editor's save: the same payment after an open
+    // outcome goes again under the same id, a changed one waits (the flow's state error).
+    QCoro::Task<std::optional<MhIslemSonucu>> yaz(MhOdeme odeme);
+    // What a step came to; every outcome but a clear refusal steps rpTazele.
+    Sonuc bitir(const std::optional<MhIslemSonucu> &sonuc);
     QCoro::Task<Sonuc> yenidenGonder();
     QCoro::Task<> kaydedildiSay();
     // The user found it absent: the open payment is dropped.
@@ -55,8 +57,6 @@ Q_SIGNALS:
     void degisti();
 
 private:
-    Sonuc bitir(const std::optional<MhIslemSonucu> &sonuc);
-
     Kapsayici &oturum_;
     qint64 id_;
     MhOdemeAkisi *akis_;

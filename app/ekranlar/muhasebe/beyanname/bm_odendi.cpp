@@ -7,6 +7,7 @@
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
@@ -15,6 +16,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
@@ -52,12 +54,14 @@ QLabel *duzEtiket(const QString &metin, const QString &stil = {}) {
     return l;
 }
 
+using OdemeKaydi = FormKaydi<MhIslemSonucu, RpHata>;
+
 } // namespace
 
 MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool hesabaIsle,
                                      std::optional<QList<MhHesap>> hesaplar, const QDate &bugun, QWidget *ust)
     : QWidget(ust), oturum_(oturum), k_(std::move(kayit)), hak_(hesabaIsle), odemeTarihi_(bugun),
-      ilkTarih_(bugun), yazici_(new MhOdemeYazici(oturum, k_.id, this)) {
+      ilkTarih_(bugun), yazici_(new MhOdemeYazici(oturum, k_.id, this)), durum_(new DpxFormDurumu(this)) {
     setObjectName(QStringLiteral("mhOdendiPenceresi"));
     auto *d = dpxDikeyDuzen(this, 12);
     auto *baslik = duzEtiket(k_.baslik.isEmpty() ? QStringLiteral("Beyanname") : k_.baslik,
@@ -113,9 +117,10 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
     } else {
         hesaplarGeldi({}, false);
     }
-    connect(yazici_, &MhOdemeYazici::degisti, this, [this] {
+    // The save's busy state keeps the window open.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
         if (pencere_)
-            pencere()->mesgulAyarla(yazici_->mesgul());
+            pencere()->mesgulAyarla(mesgul);
     });
     if (yazici_->oncekiOturumdan()) {
         hata_ = yazici_->hataMetni();
@@ -153,7 +158,7 @@ void MhOdendiPenceresi::ciz() {
         auto *sd = dpxYatayDuzen(satir);
         auto *anahtar = new DpxAnahtar(isle_, [this](bool a) { hesabaIsleAyarla(a); });
         anahtar->setObjectName(QStringLiteral("mhHesabaIsle"));
-        anahtar->setKilitli(yazici_->mesgul());
+        anahtar->setKilitli(durum_->mesgul());
         sd->addWidget(anahtar);
         sd->addWidget(duzEtiket(QStringLiteral("Kasa/banka hesabından çıkış olarak işle")), 1);
         l->addWidget(satir);
@@ -189,7 +194,7 @@ void MhOdendiPenceresi::tutarYaz(const QString &metin) {
 }
 
 void MhOdendiPenceresi::hesabaIsleAyarla(bool acik) {
-    if (yazici_->mesgul())
+    if (durum_->mesgul())
         return;
     isle_ = acik && hesapBolumu();
     ciz();
@@ -201,7 +206,7 @@ void MhOdendiPenceresi::hesapSec(qint64 id) {
 }
 
 QCoro::Task<bool> MhOdendiPenceresi::kaydet() {
-    if (yazici_->mesgul())
+    if (durum_->mesgul())
         co_return false;
     QPointer<MhOdendiPenceresi> ben(this);
     const MhOdemeDenetimi d = mhOdemeDenetle(tutar_->metin(), isle_, hesap_, hesaplar_);
@@ -216,10 +221,29 @@ QCoro::Task<bool> MhOdendiPenceresi::kaydet() {
               .odemeTarihi = odemeTarihi_,
               .tutar = d.tutar};
     ciz();
-    const MhOdemeYazici::Sonuc s = co_await yazici_->kaydet(std::move(o));
-    if (!ben)
+    MhOdemeYazici *yazici = yazici_;
+    OdemeKaydi::Yazma yazma = [yazici, o] {
+        return yazici->yaz(o);
+    };
+    // An open payment is read back by the next press (a changed one first settles it); the
+    // window draws the outcome on its own line.
+    OdemeKaydi::Ayar ayar{.akis = &yazici_->akis(),
+                          .hemenOku = false,
+                          .reddet = [](const QString &, const std::optional<RpHata> &) {
+                          }};
+    QCoro::Task<OdemeKaydi::Sonuc> kayit = OdemeKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const OdemeKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return false;
-    switch (s) {
+    if (!s.durumHatasi.isEmpty()) {
+        // Another payment of this declaration was open: this one waits until that is settled.
+        hata_ =
+            QStringLiteral("Önceki ödeme denemesinin sonucu belli değil; aynı bilgilerle yeniden gönderin "
+                           "ya da listeden kontrol edin.");
+        ciz();
+        co_return false;
+    }
+    switch (yazici_->bitir(s.sonuc)) {
     case MhOdemeYazici::Sonuc::kaydedildi: {
         const std::optional<MhIslemSonucu> &r = yazici_->sonuc();
         if (r && r->degismedi)
@@ -235,19 +259,14 @@ QCoro::Task<bool> MhOdendiPenceresi::kaydet() {
         co_return true;
     }
     case MhOdemeYazici::Sonuc::belirsiz:
-        hata_ = yazici_->hataMetni();
-        break;
-    case MhOdemeYazici::Sonuc::bekliyor:
-        hata_ =
-            QStringLiteral("Önceki ödeme denemesinin sonucu belli değil; aynı bilgilerle yeniden gönderin "
-                           "ya da listeden kontrol edin.");
+        hata_ = s.bantMetni;
         break;
     case MhOdemeYazici::Sonuc::reddedildi: {
         QStringList satirlar;
-        if (const std::optional<RpHata> &h = yazici_->hata()) {
-            for (const auto &[a, m] : h->hatalar())
+        if (s.hata) {
+            for (const auto &[a, m] : s.hata->hatalar())
                 satirlar << m;
-            hata_ = satirlar.isEmpty() ? h->message() : satirlar.join(u'\n');
+            hata_ = satirlar.isEmpty() ? s.hata->message() : satirlar.join(u'\n');
         } else {
             hata_ = QStringLiteral("Kaydedilemedi.");
         }

@@ -25,6 +25,7 @@ namespace tarvix {
 
 class DpxAlan;
 class DpxAnahtar;
+class DpxFormDurumu;
 class DpxFormPenceresi;
 class DpxGirdi;
 class DpxPencere;
@@ -84,7 +85,7 @@ public:
     QString baslik() const;
     QString alanHatasi(const QString &alan) const;
     QString genelHata() const { return genelHata_; }
-    bool kaydediyor() const { return kaydediyor_; }
+    bool kaydediyor() const;
     const QString &dosyaYolu() const { return dosyaYolu_; }
     DpxPencere *pencere() const;
     void pencereAyarla(DpxPencere *p);
@@ -104,7 +105,8 @@ private:
     QString dosyaYolu_, dosyaAdi_;
     qint64 dosyaBoyutu_ = 0;
     bool baslikYazildi_ = false;
-    bool kaydediyor_ = false;
+    // The save's: busy while the declaration goes (the window follows it).
+    DpxFormDurumu *durum_ = nullptr;
     MhEtiketler hatalar_;
     QString genelHata_;
     YazmaKimligi kimlik_;
@@ -158,6 +160,8 @@ private:
     QString ilkTutar_;
     QString hata_;
     MhOdemeYazici *yazici_;
+    // The save's: busy while the payment goes (the window follows it).
+    DpxFormDurumu *durum_;
     DpxGirdi *tutar_;
     DpxGirdi *belge_ = nullptr;
     QWidget *hesapYeri_;

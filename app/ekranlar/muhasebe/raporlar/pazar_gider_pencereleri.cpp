@@ -2,7 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/muhasebe/muhasebe_ortak.h"
 #include "app/kit/dpx_alan.h"
@@ -11,6 +13,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -57,6 +60,8 @@ bool kapanir(PazarGiderDenetleyici::Sonuc s) {
     return s == PazarGiderDenetleyici::Sonuc::kaydedildi || s == PazarGiderDenetleyici::Sonuc::belirsiz;
 }
 
+using PgKaydi = FormKaydi<PgGonderimSonucu, RpHata>;
+
 } // namespace
 
 // ---- What both windows share ----
@@ -76,30 +81,33 @@ void PgPenceresi::pazaryeriSec(const QString &kod) {
         pazaryeri_ = kod;
 }
 
+DpxFormDurumu &PgPenceresi::durum() {
+    // Outside its window (a test of the body) the body keeps a state of its own.
+    return pencere ? pencere->durum() : *DpxFormDurumu::govdeIcin(this);
+}
+
 QCoro::Task<> PgPenceresi::gonder() {
-    if (gonderiliyor_)
+    if (durum().mesgul())
         co_return;
     std::optional<Json> govde = yazilacak();
     if (!govde || !gonder_)
         co_return;
     QPointer<PgPenceresi> ben(this);
-    gonderiliyor_ = true;
     hata_.clear();
     hatayiCiz();
-    if (pencere)
-        pencere->mesgulAyarla(true);
-    QCoro::Task<PgGonderimSonucu> yazma = gonder_(std::move(*govde));
-    const PgGonderimSonucu s = co_await yazma;
-    if (!ben)
+    // The screen's write answers how it ended (its refusal included); the window only waits.
+    PgKaydi::Yazma yazma = [gonder = gonder_, g = std::move(*govde)] {
+        return formIstegi(gonder(g));
+    };
+    QCoro::Task<PgKaydi::Sonuc> kayit = PgKaydi::kaydet(durum(), std::move(yazma));
+    const PgKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || !s.sonuc)
         co_return;
-    gonderiliyor_ = false;
-    if (pencere)
-        pencere->mesgulAyarla(false);
-    if (kapanir(s.sonuc)) {
-        dpxDiyalogKapat(this, s.sonuc == PazarGiderDenetleyici::Sonuc::kaydedildi);
+    if (kapanir(s.sonuc->sonuc)) {
+        dpxDiyalogKapat(this, s.sonuc->sonuc == PazarGiderDenetleyici::Sonuc::kaydedildi);
         co_return;
     }
-    hata_ = basarisiz_ + s.mesaj;
+    hata_ = basarisiz_ + s.sonuc->mesaj;
     hatayiCiz();
 }
 

@@ -27,6 +27,7 @@ namespace tarvix {
 
 class DpxSayiSatiri;
 
+class DpxFormDurumu;
 class DpxFormPenceresi;
 
 // marketplace key → name, in the order to offer them.
@@ -64,6 +65,8 @@ protected:
     virtual std::optional<Json> yazilacak() = 0;
     // Shows hata_ (and what else depends on it).
     virtual void hatayiCiz() = 0;
+    // The editor state the send is busy on: the window's.
+    DpxFormDurumu &durum();
 
     PgAdlar pazaryerleri_;
     QString pazaryeri_;
@@ -72,7 +75,6 @@ protected:
 private:
     QString basarisiz_;
     PgGonder gonder_;
-    bool gonderiliyor_ = false;
     QVBoxLayout *kok_ = nullptr;
 };
 

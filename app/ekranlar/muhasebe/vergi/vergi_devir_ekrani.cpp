@@ -10,11 +10,13 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
@@ -90,6 +92,8 @@ void kutuyuDoldur(QComboBox *c, const MhEtiketler &secenekler, const QString &se
     c->setCurrentIndex(std::max(0, c->findData(secili)));
 }
 
+using DevirKaydi = FormKaydi<MhIslemSonucu, RpHata>;
+
 } // namespace
 
 MhDevirFormu::MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::optional<MhVergiDevir> devir,
@@ -97,6 +101,13 @@ MhDevirFormu::MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::option
     : QWidget(ust), oturum_(oturum), turler_(turler.isEmpty() ? mhVergiTurleri() : std::move(turler)),
       devir_(std::move(devir)), yil_(bugun.year()), kimlik_(mhIstekKimligi) {
     setObjectName(QStringLiteral("mhDevirFormu"));
+    durum_ = new DpxFormDurumu(this);
+    // The save's busy state locks the switch and keeps the window open.
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
+        anahtar_->setKilitli(mesgul);
+        if (auto *p = static_cast<DpxPencere *>(pencere_.data()))
+            p->mesgulAyarla(mesgul);
+    });
     if (devir_) {
         vergi_ = devir_->vergi;
         tip_ = devir_->tip;
@@ -225,7 +236,7 @@ void MhDevirFormu::tutarYaz(const QString &metin) {
 
 QCoro::Task<> MhDevirFormu::aktifDegisti(bool deger, bool sor) {
     QPointer<MhDevirFormu> ben(this);
-    if (kaydediyor_) {
+    if (kaydediyor()) {
         anahtar_->setDeger(aktif_);
         co_return;
     }
@@ -254,7 +265,7 @@ void MhDevirFormu::ciz() {
         vergiKutusu_->setCurrentIndex(std::max(0, vergiKutusu_->findData(vergi_)));
     }
     anahtar_->setDeger(aktif_);
-    anahtar_->setKilitli(kaydediyor_);
+    anahtar_->setKilitli(kaydediyor());
     if (auto *l = findChild<QLabel *>(QStringLiteral("mhDevirAktifMetni")))
         l->setText(aktif_ ? QStringLiteral("Aktif — raporlarda kullanılır")
                           : QStringLiteral("Pasif — raporlarda kullanılmaz"));
@@ -289,8 +300,12 @@ QString MhDevirFormu::degerImzasi() const {
         .join(u'\x1f');
 }
 
+bool MhDevirFormu::kaydediyor() const {
+    return durum_->mesgul();
+}
+
 QCoro::Task<bool> MhDevirFormu::kaydet() {
-    if (kaydediyor_)
+    if (kaydediyor())
         co_return false;
     QPointer<MhDevirFormu> ben(this);
     const MhEtiketler h = mhDevirDogrula(
@@ -300,11 +315,8 @@ QCoro::Task<bool> MhDevirFormu::kaydet() {
         ciz();
         co_return false;
     }
-    kaydediyor_ = true;
     hatalar_.clear();
     genelHata_.clear();
-    if (auto *p = static_cast<DpxPencere *>(pencere_.data()))
-        p->mesgulAyarla(true);
     ciz();
     const Json govde{{"vergi", vergi_.toStdString()},
                      {"tip", tip_.toStdString()},
@@ -316,34 +328,36 @@ QCoro::Task<bool> MhDevirFormu::kaydet() {
     // One id per content: the same record sent again after an open answer goes under it.
     const QString kimlik = kimlik_.al(govde);
     const std::optional<qint64> id = devir_ ? std::optional<qint64>(devir_->id) : std::nullopt;
-    MhIslemSonucu s;
-    std::exception_ptr hata;
-    try {
-        s = co_await muhasebeIstemciProvider(oturum_).vergiDevirKaydet(govde, id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
+    MuhasebeIstemci *istemci = &muhasebeIstemciProvider(oturum_);
+    DevirKaydi::Yazma yazma = [istemci, govde, id, kimlik] {
+        return formIstegi(istemci->vergiDevirKaydet(govde, id, kimlik));
+    };
+    // A refusal is drawn below, under the form's own fields and on its band.
+    DevirKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<RpHata> &) {
+    }};
+    QCoro::Task<DevirKaydi::Sonuc> kayit = DevirKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const DevirKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return false;
-    kimlik_.sonuc(hata);
-    kaydediyor_ = false;
-    if (auto *p = static_cast<DpxPencere *>(pencere_.data()))
-        p->mesgulAyarla(false);
-    if (!hata) {
-        dpxBildirim(window(), s.mesaj,
-                    {.alt = s.pasiflenen >= 1
+    // The id stays only while the outcome is open.
+    if (!s.hata || !s.hata->belirsiz())
+        kimlik_.birak();
+    if (s.sonuc) {
+        dpxBildirim(window(), s.sonuc->mesaj,
+                    {.alt = s.sonuc->pasiflenen >= 1
                                 ? QStringLiteral("Aynı dönemdeki önceki aktif kayıt pasiflendi.")
                                 : QString()});
         rpTazele(oturum_);
         dpxDiyalogKapat(this, true);
         co_return true;
     }
-    const RpHata e = RpHata::den(hata);
-    for (const auto &[a, m] : e.hatalar())
-        hatalar_.append({a, m});
-    genelHata_ = rpHataMetni(hata);
-    if (e.belirsiz())
-        rpTazele(oturum_);
+    if (s.hata) {
+        for (const auto &[a, m] : s.hata->hatalar())
+            hatalar_.append({a, m});
+        genelHata_ = s.hata->message();
+        if (s.hata->belirsiz())
+            rpTazele(oturum_);
+    }
     ciz();
     co_return false;
 }

@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxAnahtar;
+class DpxFormDurumu;
 class DpxGirdi;
 class Kapsayici;
 class RpVeriCercevesi;
@@ -52,7 +53,7 @@ public:
     const QString &vergi() const { return vergi_; }
     const QString &tip() const { return tip_; }
     bool aktif() const { return aktif_; }
-    bool kaydediyor() const { return kaydediyor_; }
+    bool kaydediyor() const;
     QString hata(const QString &alan) const;
     QString genelHata() const { return genelHata_; }
     bool borcNotu() const;
@@ -72,7 +73,8 @@ private:
     int yil_;
     std::optional<int> ay_;
     bool aktif_ = true;
-    bool kaydediyor_ = false;
+    // The save's: busy while the record goes (the window follows it).
+    DpxFormDurumu *durum_ = nullptr;
     MhEtiketler hatalar_;
     QString genelHata_;
     YazmaKimligi kimlik_;
