@@ -38,6 +38,10 @@ YeniKayitGovdesi::YeniKayitGovdesi(Kapsayici &oturum, Sorular sorular, QString t
     : QWidget(ust), oturum_(oturum), sorular_(std::move(sorular)), tarihBasligi_(std::move(tarihBasligi)),
       tarih_(QDate::currentDate()), durum_(new DpxFormDurumu(this)) {}
 
+void YeniKayitGovdesi::durumAyarla(DpxFormDurumu &durum) {
+    durum_ = &durum;
+}
+
 bool YeniKayitGovdesi::mesgul() const {
     return durum_ && durum_->mesgul();
 }

@@ -36,7 +36,7 @@ public:
     void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
     // The window's editor state, which the write keeps busy; until then (a body alone) one of its
     // own.
-    void durumAyarla(DpxFormDurumu &durum) { durum_ = &durum; }
+    void durumAyarla(DpxFormDurumu &durum);
     QDate tarih() const { return tarih_; }
     // What the user entered that identifies the record (the date among it): the key of its id,
     // and against the one the window opened with, whether there is input to lose.
