@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <limits>
@@ -64,6 +65,15 @@ DepoHata DepoHata::aktarimdan(ModulHatasi temel, const HttpHatasi &hata, bool ya
                                     temel.belirsiz()));
     const ApiException e = hata.apiException();
     return DepoHata(ModulHatasi(e.message(), e.kod(), e.kind()));
+}
+
+DepoHata DepoHata::den(const std::exception &hata) {
+    if (const auto *modul = dynamic_cast<const ModulHatasi *>(&hata))
+        return DepoHata(*modul);
+    if (const auto *api = dynamic_cast<const ApiException *>(&hata))
+        return DepoHata(
+            ModulHatasi(api->message(), api->kod(), api->kind(), Json::object(), {}, depoBelirsiz(hata)));
+    return DepoHata(ModulHatasi(api_hata::kIslemTamamlanamadi, std::nullopt, ApiErrorKind::unknown));
 }
 
 bool depoBelirsiz(const std::exception &hata) {

@@ -37,6 +37,9 @@ public:
     // certificate, TLS); a write without an answer is uncertain, of kind network, whatever
     // stopped it.
     static DepoHata aktarimdan(ModulHatasi temel, const HttpHatasi &hata, bool yazma);
+    // Any caught failure as the record an editor's save shows: the module's own as it is, any
+    // other with the text the module's alerts give it.
+    static DepoHata den(const std::exception &hata);
 };
 
 // Whether a caught failure left a write's outcome unknown.

@@ -7,7 +7,9 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -42,9 +44,31 @@ StokHareketiDenetleyici::StokHareketiDenetleyici(Kapsayici &oturum, std::optiona
     connect(&istasyon_.sinyal(), &SaglayiciSinyali::degisti, this, &StokHareketiDenetleyici::degisti);
     connect(&lokasyonlar_.sinyal(), &SaglayiciSinyali::degisti, this,
             &StokHareketiDenetleyici::lokasyonlarGeldi);
+    durumAyarla(*new DpxFormDurumu(this));
     if (kart_)
         kartLokasyonuYukle(kart_->id);
     bekleyeniAl();
+}
+
+bool StokHareketiDenetleyici::mesgul() const {
+    return durum_ && durum_->mesgul();
+}
+
+void StokHareketiDenetleyici::durumAyarla(DpxFormDurumu &durum) {
+    // A read-back of the pending movement begun before goes on under the new state.
+    const bool mesgul = this->mesgul();
+    disconnect(mesgulBagi_);
+    if (durum_ && durum_ != &durum)
+        durum_->mesgulAyarla(false);
+    durum_ = &durum;
+    mesgulBagi_ = connect(&durum, &DpxFormDurumu::mesgulDegisti, this, &StokHareketiDenetleyici::degisti);
+    if (mesgul)
+        durum.mesgulAyarla(true);
+}
+
+void StokHareketiDenetleyici::okumaMesgul(bool mesgul) {
+    if (durum_)
+        durum_->mesgulAyarla(mesgul);
 }
 
 StokHareketiDenetleyici::~StokHareketiDenetleyici() {
@@ -138,23 +162,30 @@ QCoro::Task<> StokHareketiDenetleyici::bekleyeniAl() {
     if (!alindi)
         co_return;
     geriYuklendi_ = true;
-    mesgul_ = true;
-    Q_EMIT degisti();
+    okumaMesgul(true);
     co_await akis_->durumuSor();
     if (!ben)
         co_return;
-    mesgul_ = false;
+    okumaMesgul(false);
     adimBitti();
 }
 
-QCoro::Task<> StokHareketiDenetleyici::gonderimBitti() {
+QCoro::Task<>
+StokHareketiDenetleyici::yazVeBitir(std::function<QCoro::Task<std::optional<DepoHareketSonucu>>()> yazma) {
+    using Kayit = FormKaydi<DepoHareketSonucu, DepoHata>;
     QPointer<StokHareketiDenetleyici> ben(this);
-    if (belirsiz())
-        co_await akis_->durumuSor();
-    if (!ben)
+    if (!durum_)
         co_return;
-    mesgul_ = false;
-    adimBitti();
+    // The band is the dialog's own, drawn from the flow; a refusal is told at the step's end, and
+    // an earlier movement found absent is still asked about before an edited one goes.
+    Kayit::Ayar ayar{.akis = akis_,
+                     .bulunamayanSerbest = false,
+                     .reddet = [](const QString &, const std::optional<DepoHata> &) {
+                     }};
+    QCoro::Task<Kayit::Sonuc> kayit = Kayit::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const Kayit::Sonuc s = co_await std::move(kayit);
+    if (ben && !s.gonderilmedi)
+        adimBitti();
 }
 
 void StokHareketiDenetleyici::adimBitti() {
@@ -204,7 +235,7 @@ void StokHareketiDenetleyici::adimBitti() {
 }
 
 QCoro::Task<> StokHareketiDenetleyici::kaydedildiSay() {
-    if (mesgul_ || !belirsiz())
+    if (mesgul() || !belirsiz())
         co_return;
     QPointer<StokHareketiDenetleyici> ben(this);
     co_await akis_->kaydedildiSay();
@@ -213,16 +244,11 @@ QCoro::Task<> StokHareketiDenetleyici::kaydedildiSay() {
 }
 
 QCoro::Task<> StokHareketiDenetleyici::yenidenGonder() {
-    if (mesgul_ || !belirsiz())
+    if (mesgul() || !belirsiz())
         co_return;
-    QPointer<StokHareketiDenetleyici> ben(this);
-    mesgul_ = true;
-    Q_EMIT degisti();
-    co_await akis_->tekrarDene();
-    if (!ben)
-        co_return;
-    QCoro::Task<> bitis = gonderimBitti();
-    co_await std::move(bitis);
+    Akis *akis = akis_;
+    QCoro::Task<> yazma = yazVeBitir([akis] { return akis->tekrarDene(); });
+    co_await std::move(yazma);
 }
 
 QCoro::Task<bool> StokHareketiDenetleyici::duzenlenmisGonderilsinMi() {
@@ -249,7 +275,7 @@ QCoro::Task<bool> StokHareketiDenetleyici::duzenlenmisGonderilsinMi() {
 }
 
 void StokHareketiDenetleyici::tipSec(const QString &tip) {
-    if (tip == tip_ || mesgul_)
+    if (tip == tip_ || mesgul())
         return;
     tip_ = tip;
     girdiDegisti();
@@ -334,7 +360,7 @@ Json StokHareketiDenetleyici::govde(double miktar) const {
 }
 
 QCoro::Task<> StokHareketiDenetleyici::kaydet() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     const DpxSayiKurali kural = depoMiktarKurali(kart_ ? kart_->birim : QString());
     const double miktar = dpxSayiOku(metinler_.miktar, kural).value_or(0);
@@ -358,36 +384,28 @@ QCoro::Task<> StokHareketiDenetleyici::kaydet() {
     Json body = govde(miktar);
     if (sorular_.alanHatalari)
         sorular_.alanHatalari({}, {});
-    mesgul_ = true;
-    Q_EMIT degisti();
     if (belirsiz() && akis_->govde() != body) {
         // Another movement while the earlier may be stored: read back first, ask before sending.
+        okumaMesgul(true);
         const bool gonder = co_await duzenlenmisGonderilsinMi();
         if (!ben)
             co_return;
+        okumaMesgul(false);
         if (!gonder) {
-            mesgul_ = false;
             adimBitti();
             co_return;
         }
         geriYuklendi_ = false;
     }
     if (!akis_->yeniIslemeAcik() && !belirsiz()) {
-        mesgul_ = false;
         Q_EMIT degisti();
         co_return;
     }
-    Json ek{{"ozet", hareketOzeti(miktar).toStdString()}};
-    Akis::Gonderim gonder = gonderim(body);
-    try {
-        co_await akis_->yaz(std::move(body), std::move(gonder), std::move(ek));
-    } catch (...) {
-        // Only the state error gets here: another write is open.
-    }
-    if (!ben)
-        co_return;
-    QCoro::Task<> bitis = gonderimBitti();
-    co_await std::move(bitis);
+    const Json ek{{"ozet", hareketOzeti(miktar).toStdString()}};
+    const Akis::Gonderim gonder = gonderim(body);
+    Akis *akis = akis_;
+    QCoro::Task<> yazma = yazVeBitir([akis, body, gonder, ek] { return akis->yaz(body, gonder, ek); });
+    co_await std::move(yazma);
 }
 
 QCoro::Task<> StokHareketiDenetleyici::yeniProje() {

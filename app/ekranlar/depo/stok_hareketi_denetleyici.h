@@ -15,6 +15,7 @@
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class Kapsayici;
 
 // One movement type the dialog offers.
@@ -71,7 +72,10 @@ public:
     bool cikis() const { return cikisTipi(tip_); }
     const std::optional<DepoKarti> &kart() const { return kart_; }
     bool kartSabit() const { return kartSabit_; }
-    bool mesgul() const { return mesgul_; }
+    // A movement's send or resend, or a read-back of the open one, runs.
+    bool mesgul() const;
+    // The editor state the save keeps busy (the window's); until then one of its own.
+    void durumAyarla(DpxFormDurumu &durum);
     const Metinler &metinler() const { return metinler_; }
     // The open or last write's operation id; empty before the first.
     QString islemId() const { return akis_->islemId().value_or(QString()); }
@@ -131,11 +135,14 @@ private:
     Akis::Gonderim gonderim(const Json &govde) const;
     // Takes up the movement the pending file holds and reads it back.
     QCoro::Task<> bekleyeniAl();
+    // A send or resend on the one editor save, an open outcome read back at once; then the step
+    // ends unless nothing was sent.
+    QCoro::Task<> yazVeBitir(std::function<QCoro::Task<std::optional<DepoHareketSonucu>>()> yazma);
     // After each step of the flow: a stored movement is told (and closes the dialog when it was
     // this dialog's), an open one stays on the band, a refusal is shown.
-    // After a send or resend: an open outcome read back at once, then the step ends.
-    QCoro::Task<> gonderimBitti();
     void adimBitti();
+    // A read-back of the open movement (not a save) keeps the state busy by hand.
+    void okumaMesgul(bool mesgul);
     QCoro::Task<bool> duzenlenmisGonderilsinMi();
     QCoro::Task<> kartLokasyonuYukle(qint64 kartId);
 
@@ -147,7 +154,8 @@ private:
     std::optional<qint64> depo_;
     std::optional<qint64> proje_;
     QList<IdAd> olusturulanProjeler_;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> durum_;
+    QMetaObject::Connection mesgulBagi_;
     std::optional<qint64> lokasyon_;
     qint64 kartLokasyonu_ = 0;
     bool lokasyonKarta_ = false;

@@ -371,12 +371,9 @@ QCoro::Task<bool> stokHareketiPenceresi(QWidget *baglam, Kapsayici &oturum, std:
                                           .birincilEtiket = QStringLiteral("Kaydet"),
                                           .mesgulEtiket = QStringLiteral("Kaydediliyor")});
     govde->alanlariKaydet(pencere->durum());
+    // The movement saves on the window's editor state: its busy flag is the window's.
+    d->durumAyarla(pencere->durum());
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, d, [d] { d->kaydet(); });
-    QPointer<DpxFormPenceresi> p(pencere);
-    QObject::connect(d, &StokHareketiDenetleyici::degisti, pencere, [p, d] {
-        if (p)
-            p->mesgulAyarla(d->mesgul());
-    });
     // Dirty: anything typed or chosen against what the window opened with.
     const auto durum = [d] {
         return std::tuple(d->tip(), d->kart() ? d->kart()->id : 0, d->metinler(), d->secilenProje(),

@@ -1,12 +1,14 @@
 #include "app/ekranlar/depo/yeni_kayit_govdesi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
-#include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_duzen.h"
@@ -24,6 +26,8 @@ namespace {
 
 namespace P = Tema::Palet;
 
+using YeniKayitKaydi = FormKaydi<qint64, DepoHata>;
+
 QString gunMetni(const QDate &gun) {
     return gun.toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -32,7 +36,15 @@ QString gunMetni(const QDate &gun) {
 
 YeniKayitGovdesi::YeniKayitGovdesi(Kapsayici &oturum, Sorular sorular, QString tarihBasligi, QWidget *ust)
     : QWidget(ust), oturum_(oturum), sorular_(std::move(sorular)), tarihBasligi_(std::move(tarihBasligi)),
-      tarih_(QDate::currentDate()) {}
+      tarih_(QDate::currentDate()), durum_(new DpxFormDurumu(this)) {}
+
+void YeniKayitGovdesi::durumAyarla(DpxFormDurumu &durum) {
+    durum_ = &durum;
+}
+
+bool YeniKayitGovdesi::mesgul() const {
+    return durum_ && durum_->mesgul();
+}
 
 QWidget *YeniKayitGovdesi::tarihKutusu(const QString &ad) {
     auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] {
@@ -78,29 +90,30 @@ void YeniKayitGovdesi::hataGoster(const QString &baslik, const QString &detay) c
 
 QCoro::Task<> YeniKayitGovdesi::yaz(QString girdi, Yazici yaz) {
     QPointer<YeniKayitGovdesi> ben(this);
-    if (mesgul_)
+    if (mesgul() || !durum_)
         co_return;
     // The same input after a lost answer goes under the same id: no second record.
-    QString kimlik = kimlik_.al(girdi);
-    mesgul_ = true;
-    if (sorular_.mesgul)
-        sorular_.mesgul(true);
-    QCoro::Task<IstekYaniti<qint64>> gorev = yanitiBekle(yaz(oturum_, std::move(kimlik)));
-    IstekYaniti<qint64> yanit = co_await std::move(gorev);
-    std::optional<qint64> &id = yanit.deger;
-    const std::exception_ptr &hata = yanit.hata;
-    if (!ben)
+    const QString kimlik = kimlik_.al(girdi);
+    Kapsayici *oturum = &oturum_;
+    YeniKayitKaydi::Yazma yazma = [yaz, oturum, kimlik] {
+        return formIstegi(yaz(*oturum, kimlik));
+    };
+    // The frame's alert tells a refusal and an open outcome alike, under the record's own text.
+    YeniKayitKaydi::Ayar ayar{.reddet = [ben](const QString &metin, const std::optional<DepoHata> &) {
+        if (ben)
+            ben->hataGoster(metin, QString());
+    }};
+    QCoro::Task<YeniKayitKaydi::Sonuc> kayit =
+        YeniKayitKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const YeniKayitKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
-    mesgul_ = false;
-    if (sorular_.mesgul)
-        sorular_.mesgul(false);
-    kimlik_.sonuc(hata);
-    if (!id) {
-        hataGoster(depoHataMetni(hata), QString());
-        co_return;
-    }
-    if (sorular_.bitti)
-        sorular_.bitti(*id);
+    if (s.hata && s.hata->belirsiz())
+        kimlik_.sonuc(std::make_exception_ptr(*s.hata));
+    else
+        kimlik_.sonuc({});
+    if (s.sonuc && sorular_.bitti)
+        sorular_.bitti(*s.sonuc);
 }
 
 QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde,
@@ -117,15 +130,11 @@ QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayit
     pencere->kirliIslevAyarla([g, acilis = govde->girdi()] { return g && g->girdi() != acilis; });
     QPointer<QWidget> b(baglam);
     QPointer<DpxFormPenceresi> p(pencere);
+    govde->durumAyarla(pencere->durum());
     govde->sorularAyarla({.hata =
                               [b](const QString &baslik, const QString &detay) {
                                   if (b)
                                       dpxHata(b, baslik, detay);
-                              },
-                          .mesgul =
-                              [p](bool mesgul) {
-                                  if (p)
-                                      p->mesgulAyarla(mesgul);
                               },
                           .bitti =
                               [p](qint64 id) {

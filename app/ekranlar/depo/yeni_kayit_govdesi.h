@@ -16,6 +16,7 @@ class QLabel;
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class Kapsayici;
 
 // What the bodies of the warehouse's "new …" dialogs (a count, a transfer) share: a date box, the
@@ -27,13 +28,15 @@ public:
     // What it asks of its frame; tests fill them.
     struct Sorular {
         std::function<void(const QString &baslik, const QString &detay)> hata;
-        std::function<void(bool)> mesgul;
         std::function<void(qint64 id)> bitti;
         std::function<QCoro::Task<std::optional<QDate>>(QDate secili)> tarih;
     };
     using Yazici = std::function<QCoro::Task<qint64>(Kapsayici &oturum, QString kimlik)>;
 
     void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
+    // The window's editor state, which the write keeps busy; until then (a body alone) one of its
+    // own.
+    void durumAyarla(DpxFormDurumu &durum);
     QDate tarih() const { return tarih_; }
     // What the user entered that identifies the record (the date among it): the key of its id,
     // and against the one the window opened with, whether there is input to lose.
@@ -47,7 +50,7 @@ protected:
     YeniKayitGovdesi(Kapsayici &oturum, Sorular sorular, QString tarihBasligi, QWidget *ust);
     // The clickable date box, named for tests and the screen's style.
     QWidget *tarihKutusu(const QString &ad);
-    bool mesgul() const { return mesgul_; }
+    bool mesgul() const;
     void hataGoster(const QString &baslik, const QString &detay) const;
     // Sends yaz under the id for girdi (the input that identifies this record) and tells the
     // frame: busy while it runs, then the error or the new record's id.
@@ -59,7 +62,7 @@ private:
     QString tarihBasligi_;
     QDate tarih_;
     QLabel *tarihMetni_ = nullptr;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> durum_;
     DepoIslemKimligi kimlik_;
 };
 

@@ -293,6 +293,7 @@ FsIslePenceresi::FsIslePenceresi(Kapsayici &oturum, FsHazirlik hazirlik, QWidget
 
 void FsIslePenceresi::cerceveAyarla(DpxFormPenceresi *cerceve) {
     cerceve_ = cerceve;
+    d_->durumAyarla(cerceve->durum());
     cerceve->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
 }
 
@@ -314,7 +315,6 @@ void FsIslePenceresi::ciz() {
     hataNotu_->metinAyarla(d_->hatalar().join(u'\n'));
     hataNotu_->setVisible(!d_->hatalar().isEmpty());
     if (cerceve_) {
-        cerceve_->mesgulAyarla(d_->mesgul());
         // The body scrolls inside the frame, whose own layout hears nothing of a line that grew:
         // the dialog is told to measure the frame again.
         QCoreApplication::postEvent(cerceve_, new QEvent(QEvent::LayoutRequest));
@@ -413,7 +413,7 @@ QCoro::Task<bool> fatStokIslePenceresi(QWidget *baglam, Kapsayici &oturum, FsHaz
         }
     });
     govde->cerceveAyarla(pencere);
-    // Nothing closes it while the posting runs (the frame's busy state follows the controller).
+    // Nothing closes it while the posting runs (the controller's save keeps the frame's state busy).
     QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
     const QVariant sonuc = co_await std::move(ac);
     co_return sonuc.isValid() && sonuc.toBool();

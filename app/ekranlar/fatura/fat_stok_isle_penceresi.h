@@ -81,7 +81,7 @@ public:
     FsIsleDenetleyici &denetleyici() const { return *d_; }
     FsKalemSatiri *satir(qint64 kalemId) const { return satirlar_.value(kalemId); }
     FatNot *hataNotu() const { return hataNotu_; }
-    // The editor window it sits in: its busy state follows the posting, and it asks before a
+    // The editor window it sits in: the posting saves on its editor state, and it asks before a
     // decision made here goes unposted.
     void cerceveAyarla(DpxFormPenceresi *cerceve);
     // A decision, multiplier, search, the warehouse or the cost choice differs from the one the

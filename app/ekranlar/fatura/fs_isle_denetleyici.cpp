@@ -4,6 +4,8 @@
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/fatura/fs_istemci.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_sayi.h"
 
 #include <QPointer>
@@ -13,6 +15,16 @@
 namespace tarvix {
 
 namespace {
+
+using FsKaydi = FormKaydi<FsSonuc, FatHata>;
+
+const QString kIslenmemis =
+    QStringLiteral("Yanıt alınamadı; faturanın kalemleri şu an işlenmemiş görünüyor. Aynı işlemle yeniden "
+                   "gönderebilirsiniz; çift kayıt oluşmaz.");
+
+QString islendiMiMetni() {
+    return fatBelirsizMetni(std::nullopt, QStringLiteral("işlendi"), QStringLiteral("işlenmedi"));
+}
 
 QString siraOnu(const FsKalem &k) {
     return QString::number(k.sira) + QStringLiteral(". kalem: ");
@@ -68,6 +80,7 @@ FsIsleDenetleyici::FsIsleDenetleyici(Kapsayici &oturum, FsHazirlik hazirlik, QOb
     else if (!hazirlik_.depolar.isEmpty())
         depo_ = hazirlik_.depolar.first().id;
     maliyet_ = hazirlik_.tl && hazirlik_.maliyetGuncelle;
+    durumAyarla(*new DpxFormDurumu(this));
     QPointer<FsIsleDenetleyici> ben(this);
     const FsIstemci istemci = fsIstemciProvider(oturum_);
     FsIsleAkisi::Sonuclandirma oku = [ben, istemci](QString) -> QCoro::Task<std::optional<FsSonuc>> {
@@ -218,63 +231,85 @@ bool FsIsleDenetleyici::kararlarDegisti() const {
            *akis_->govde() != FsIstemci::isleGovdesi(depo_, hazirlik_.faturaId, hazirla().kalemler, maliyet_);
 }
 
+bool FsIsleDenetleyici::mesgul() const {
+    return durum_ && durum_->mesgul();
+}
+
+void FsIsleDenetleyici::durumAyarla(DpxFormDurumu &durum) {
+    disconnect(mesgulBagi_);
+    durum_ = &durum;
+    mesgulBagi_ = connect(&durum, &DpxFormDurumu::mesgulDegisti, this, &FsIsleDenetleyici::degisti);
+}
+
 QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::gonder(Hazirlanan h) {
-    QPointer<FsIsleDenetleyici> ben(this);
-    QPointer<FsIsleAkisi> akis(akis_);
     const Json govde = FsIstemci::isleGovdesi(depo_, hazirlik_.faturaId, h.kalemler, maliyet_);
+    if (mesgul())
+        co_return Sonuc{};
     if (belirsiz() && akis_->govde() != govde) {
         hatalar_ = {QStringLiteral("Kararlar değişti, ama önceki stok işleme kaydedilmiş olabilir: önce onu "
                                    "sonuçlandırın.")};
         Q_EMIT degisti();
         co_return Sonuc{};
     }
-    mesgul_ = true;
-    hatalar_.clear();
-    Q_EMIT degisti();
-    std::optional<FsSonuc> sonuc;
-    try {
-        FsIsleAkisi::Gonderim g = fsIsleGonderimi(fsIstemciProvider(oturum_), govde);
-        sonuc = co_await akis->yaz(govde, std::move(g));
-    } catch (const std::exception &hata) {
-        if (!ben)
-            co_return Sonuc{};
-        mesgul_ = false;
-        hatalar_ = {QString::fromUtf8(hata.what())};
-        Q_EMIT degisti();
-        co_return Sonuc{};
-    }
-    if (!ben || !akis)
-        co_return Sonuc{};
-    co_return co_await sonuclandir(std::move(sonuc), false);
+    FsIsleAkisi *akis = akis_;
+    FsIsleAkisi::Gonderim gonderim = fsIsleGonderimi(fsIstemciProvider(oturum_), govde);
+    QCoro::Task<Sonuc> kayit = kaydet([akis, govde, gonderim] { return akis->yaz(govde, gonderim); });
+    co_return co_await std::move(kayit);
 }
 
 QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::tekrarGonder() {
-    QPointer<FsIsleDenetleyici> ben(this);
-    QPointer<FsIsleAkisi> akis(akis_);
-    if (!belirsiz() || mesgul_)
+    if (!belirsiz() || mesgul())
         co_return Sonuc{};
-    mesgul_ = true;
+    FsIsleAkisi *akis = akis_;
+    QCoro::Task<Sonuc> kayit = kaydet([akis] { return akis->tekrarDene(); });
+    co_return co_await std::move(kayit);
+}
+
+QCoro::Task<FsIsleDenetleyici::Sonuc>
+FsIsleDenetleyici::kaydet(std::function<QCoro::Task<std::optional<FsSonuc>>()> yazma) {
+    QPointer<FsIsleDenetleyici> ben(this);
+    if (!durum_)
+        co_return Sonuc{};
     hatalar_.clear();
     Q_EMIT degisti();
-    std::optional<FsSonuc> sonuc = co_await akis->tekrarDene();
-    if (!ben || !akis)
+    // The errors under the lines tell a refusal and an open outcome alike.
+    FsKaydi::Ayar ayar{.akis = akis_,
+                       .bulunamadi = kIslenmemis,
+                       .ogrenilemedi = islendiMiMetni(),
+                       // Only the same posting goes while the earlier one is open, whatever the
+                       // read-back found.
+                       .bulunamayanSerbest = false,
+                       .reddet = [ben](const QString &metin, const std::optional<FatHata> &) {
+                           if (ben)
+                               ben->hatalar_ = metin.split(u'\n');
+                       }};
+    QCoro::Task<FsKaydi::Sonuc> kayit = FsKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const FsKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return Sonuc{};
-    co_return co_await sonuclandir(std::move(sonuc), false);
+    co_return sonuclandir(s.sonuc, s.bantMetni, s.belirsiz || s.bulundu);
 }
 
 QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::sonucuOku() {
     QPointer<FsIsleDenetleyici> ben(this);
-    if (!belirsiz() || mesgul_)
+    QPointer<DpxFormDurumu> durum(durum_);
+    if (!belirsiz() || mesgul() || !durum)
         co_return Sonuc{};
-    mesgul_ = true;
-    Q_EMIT degisti();
-    co_return co_await sonuclandir(std::nullopt, false);
+    // The posting a crash left, read back: nothing is sent meanwhile.
+    durum->mesgulAyarla(true);
+    const YazmaSorgusu okunan = co_await akis_->durumuSor();
+    if (durum)
+        durum->mesgulAyarla(false);
+    if (!ben)
+        co_return Sonuc{};
+    co_return sonuclandir(akis_->asama() == YazmaAsamasi::basarili ? akis_->sonuc() : std::nullopt,
+                          okunan == YazmaSorgusu::yok ? kIslenmemis : islendiMiMetni(), true);
 }
 
 QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::kaydedildiSay() {
     QPointer<FsIsleDenetleyici> ben(this);
     QPointer<FsIsleAkisi> akis(akis_);
-    if (!belirsiz() || mesgul_)
+    if (!belirsiz() || mesgul())
         co_return Sonuc{};
     co_await akis->kaydedildiSay();
     if (!ben)
@@ -285,40 +320,23 @@ QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::kaydedildiSay() {
     co_return Sonuc{.tamam = true, .mesaj = QStringLiteral("Stoğa işlenmiş sayıldı")};
 }
 
-// After a send (or for the open posting): an open outcome is read back once from the
-// preparation, and the invoice and its stock are read again.
-QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::sonuclandir(std::optional<FsSonuc> sonuc, bool) {
-    QPointer<FsIsleDenetleyici> ben(this);
-    QPointer<FsIsleAkisi> akis(akis_);
-    std::optional<YazmaSorgusu> okunan;
-    if (!sonuc && akis->asama() == YazmaAsamasi::belirsiz) {
-        okunan = co_await akis->durumuSor();
-        if (!ben || !akis)
-            co_return Sonuc{};
-        if (akis->asama() == YazmaAsamasi::basarili)
-            sonuc = akis->sonuc();
-    }
-    if (okunan)
+FsIsleDenetleyici::Sonuc FsIsleDenetleyici::sonuclandir(std::optional<FsSonuc> sonuc,
+                                                        const QString &acikMetin, bool okundu) {
+    if (okundu)
         fatTazele(oturum_);
-    mesgul_ = false;
     Sonuc s;
     if (sonuc) {
         s.tamam = true;
         s.mesaj = sonuc->mesaj.isEmpty() ? QStringLiteral("Stoğa işlendi") : sonuc->mesaj;
         s.alt = sonuc->hatalar.join(u'\n');
-        akis->sifirla();
-    } else if (akis->asama() == YazmaAsamasi::belirsiz) {
-        hatalar_ = {
-            okunan == YazmaSorgusu::yok
-                ? QStringLiteral("Yanıt alınamadı; faturanın kalemleri şu an işlenmemiş görünüyor. "
-                                 "Aynı işlemle yeniden gönderebilirsiniz; çift kayıt oluşmaz.")
-                : fatBelirsizMetni(std::nullopt, QStringLiteral("işlendi"), QStringLiteral("işlenmedi"))};
-    } else if (akis->asama() == YazmaAsamasi::hata) {
-        hatalar_ = akis->hata() ? akis->hata()->message().split(u'\n') : QStringList{};
-        akis->sifirla();
+        akis_->sifirla();
+    } else if (akis_->asama() == YazmaAsamasi::belirsiz) {
+        hatalar_ = {acikMetin};
+    } else if (akis_->asama() == YazmaAsamasi::hata) {
+        akis_->sifirla();
     }
     Q_EMIT degisti();
-    co_return s;
+    return s;
 }
 
 } // namespace tarvix

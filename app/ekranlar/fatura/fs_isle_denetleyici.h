@@ -10,14 +10,17 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class Kapsayici;
 
 // The decision for one line.
@@ -55,7 +58,10 @@ public:
     // The warehouse chosen; 0 while the preparation offers none.
     qint64 depo() const { return depo_; }
     bool maliyet() const { return maliyet_; }
-    bool mesgul() const { return mesgul_; }
+    // A posting, its resend or its read-back runs.
+    bool mesgul() const;
+    // The editor state whose busy flag the posting keeps (the window's); until then one of its own.
+    void durumAyarla(DpxFormDurumu &durum);
     const QStringList &hatalar() const { return hatalar_; }
     // The posting on the uncertain-write flow, its pending record under fsIsleAnahtari.
     FsIsleAkisi &akis() const { return *akis_; }
@@ -124,11 +130,15 @@ private:
     QHash<qint64, FsKarar> kararlar_;
     qint64 depo_ = 0;
     bool maliyet_ = false;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> durum_;
+    QMetaObject::Connection mesgulBagi_;
     QStringList hatalar_;
     FsIsleAkisi *akis_ = nullptr;
 
-    QCoro::Task<Sonuc> sonuclandir(std::optional<FsSonuc> sonuc, bool okundu);
+    // A send or resend of the posting on the one editor save, its open outcome read back.
+    QCoro::Task<Sonuc> kaydet(std::function<QCoro::Task<std::optional<FsSonuc>>()> yazma);
+    // What the step came to: stored (the toast), still open (acikMetin in the errors), refused.
+    Sonuc sonuclandir(std::optional<FsSonuc> sonuc, const QString &acikMetin, bool okundu);
 };
 
 } // namespace tarvix

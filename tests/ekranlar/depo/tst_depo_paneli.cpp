@@ -119,7 +119,6 @@ struct FormKaydi {
                     return hataBitti();
                 },
                 .bildirim = [this](const QString &m, const QString &alt) { bildirimler << m + u'|' + alt; },
-                .mesgul = {},
                 .kaydedildi =
                     [this] {
                         ++kaydedildi;

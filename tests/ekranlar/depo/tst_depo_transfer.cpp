@@ -656,7 +656,6 @@ private Q_SLOTS:
         std::optional<qint64> bitti;
         YeniTransferGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}, {2, QStringLiteral("Şube")}},
                               {.hata = [&](const QString &b, const QString &) { hatalar << b; },
-                               .mesgul = {},
                                .bitti = [&](qint64 id) { bitti = id; },
                                .tarih = {}});
         QCOMPARE(g.cikis(), std::optional<qint64>(1));
@@ -686,11 +685,9 @@ private Q_SLOTS:
         o.sunucu.yanitla("POST", kListe,
                          QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(), Json{{"id", 3}})});
         QStringList hatalar;
-        YeniTransferGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}, {2, QStringLiteral("Şube")}},
-                              {.hata = [&](const QString &b, const QString &) { hatalar << b; },
-                               .mesgul = {},
-                               .bitti = {},
-                               .tarih = {}});
+        YeniTransferGovdesi g(
+            o.auth.kapsayici, {{1, QStringLiteral("Merkez")}, {2, QStringLiteral("Şube")}},
+            {.hata = [&](const QString &b, const QString &) { hatalar << b; }, .bitti = {}, .tarih = {}});
         bekle(g.kaydet());
         QCOMPARE(hatalar.size(), 1);
         bekle(g.kaydet());

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
@@ -9,6 +10,8 @@
 #include "app/ekranlar/depo/kart/kart_gorseli.h"
 #include "app/ekranlar/depo/kart/urun_karti_denetleyici.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
@@ -19,6 +22,7 @@
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_oneri_girdisi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/tarvix_shared/core/api/api_hatasi.h"
@@ -35,6 +39,8 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 namespace {
+
+using KartKaydi = FormKaydi<QString, DepoHata>;
 
 // The dialog's frame lays itself out again once its body grew (a chosen picture's preview): a
 // body in the frame's scrolling area does not tell it by itself.
@@ -53,25 +59,21 @@ DpxGirdi *metinAlani(const QString &metin, const QString &ipucu, bool esAralikli
     return new DpxGirdi({.metin = metin, .ipucu = ipucu, .esAralikli = esAralikli});
 }
 
-// The body in the editor window: its write on the primary action and Ctrl+S, its busy flag on
-// the window, a refused write's field errors under its fields, the leave question while it is
-// dirty. True when the body closed it after a write.
+// The body in the editor window: its write on the primary action and Ctrl+S, on the window's
+// editor state (busy, a refused write's field errors under its fields), the leave question while
+// it is dirty. True when the body closed it after a write.
 QCoro::Task<bool> duzenlePenceresiAc(QWidget *baglam, KartDuzenleGovdesi *govde,
                                      DpxFormPenceresi::Ayar ayar) {
     ayar.govde = govde;
     auto *pencere = new DpxFormPenceresi(std::move(ayar));
     for (const auto &[anahtar, alan] : govde->alanKayitlari())
         pencere->alanKaydet(anahtar, alan);
+    govde->durumAyarla(pencere->durum());
     const QPointer<KartDuzenleGovdesi> g(govde);
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g && !g->mesgul())
             g->kaydet();
     });
-    QObject::connect(govde, &KartDuzenleGovdesi::mesgulDegisti, pencere, &DpxPencere::mesgulAyarla);
-    QObject::connect(govde, &KartDuzenleGovdesi::alanHatalariGeldi, pencere,
-                     [pencere](const QList<std::pair<QString, QString>> &hatalar) {
-                         pencere->alanHatalariAyarla(hatalar);
-                     });
     pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
     const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.isValid() && sonuc.toBool();
@@ -81,45 +83,66 @@ QCoro::Task<bool> duzenlePenceresiAc(QWidget *baglam, KartDuzenleGovdesi *govde,
 
 KartDuzenleGovdesi::KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz,
                                        const FiyatArayuzu *soz, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), belirsiz_(std::move(belirsiz)), soz_(soz) {}
+    : QWidget(ust), oturum_(oturum), belirsiz_(std::move(belirsiz)), soz_(soz) {
+    durumAyarla(*new DpxFormDurumu(this));
+}
 
 const FiyatArayuzu &KartDuzenleGovdesi::soz() const {
     return soz_ ? *soz_ : FiyatArayuzu::program();
 }
 
-void KartDuzenleGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    Q_EMIT mesgulDegisti(mesgul);
+bool KartDuzenleGovdesi::mesgul() const {
+    return durum_ && durum_->mesgul();
+}
+
+void KartDuzenleGovdesi::durumAyarla(DpxFormDurumu &durum) {
+    disconnect(mesgulBagi_);
+    durum_ = &durum;
+    mesgulBagi_ = connect(&durum, &DpxFormDurumu::mesgulDegisti, this, [this](bool m) { mesgulGoster(m); });
 }
 
 QCoro::Task<> KartDuzenleGovdesi::yaz(QString istek, std::function<QCoro::Task<QString>(QString)> yazici,
                                       QString basari, QString alt, QString hataBasligi) {
     QPointer<KartDuzenleGovdesi> ben(this);
+    if (mesgul() || !durum_)
+        co_return;
     const FiyatArayuzu *soz = &this->soz();
     const std::function<void()> belirsiz = belirsiz_;
     const QString islemId = istek == belirsizIstek_ ? belirsizId_ : depoIslemIdUret();
-    mesgulAyarla(true);
-    Q_EMIT alanHatalariGeldi({});
-    QCoro::Task<QString> yazma = yazici(islemId);
-    const KartYazmasi sonuc = co_await kartYazmasiniBekle(std::move(yazma));
-    if (sonuc.yanitsiz && belirsiz)
+    durum_->alanHatalariAyarla({});
+    KartKaydi::Yazma yazma = [yazici, islemId] {
+        return formIstegi(yazici(islemId));
+    };
+    // A refusal is told in the error box below, once the save has ended; its field errors stand
+    // under their fields there.
+    KartKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<DepoHata> &) {
+    }};
+    QCoro::Task<KartKaydi::Sonuc> kayit = KartKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const KartKaydi::Sonuc s = co_await std::move(kayit);
+    if (s.gonderilmedi)
+        co_return;
+    const bool yanitsiz = s.hata && s.hata->belirsiz();
+    if (yanitsiz && belirsiz)
         belirsiz();
     if (!ben)
         co_return;
-    if (sonuc.tamam) {
+    if (s.sonuc) {
         belirsizIstek_.clear();
-        soz->bildirim(this, sonuc.mesaj.isEmpty() ? basari : sonuc.mesaj, alt);
+        soz->bildirim(this, s.sonuc->isEmpty() ? basari : *s.sonuc, alt);
         Q_EMIT kaydedildi();
         dpxDiyalogKapat(this, true);
         co_return;
     }
-    if (sonuc.yanitsiz) {
+    if (yanitsiz) {
         belirsizIstek_ = istek;
         belirsizId_ = islemId;
     }
-    mesgulAyarla(false);
-    Q_EMIT alanHatalariGeldi(sonuc.alanHatalari);
-    QCoro::Task<> kutu = soz->hata(this, hataBasligi, sonuc.hata);
+    const QString metin = yanitsiz ? UrunKartiDenetleyici::kYanitsizKart
+                          : s.hata ? s.hata->message()
+                                   : s.durumHatasi;
+    if (s.hata && !yanitsiz && durum_)
+        durum_->alanHatalariAyarla(modulAlanHatalari(*s.hata));
+    QCoro::Task<> kutu = soz->hata(this, hataBasligi, metin);
     co_await std::move(kutu);
 }
 
@@ -273,11 +296,10 @@ KapakGorseliGovdesi::KapakGorseliGovdesi(Kapsayici &oturum, UrunKarti kart, std:
     dizi->addWidget(new DpxAlan(QStringLiteral("Yeni kapak"), false, alan_));
 }
 
-void KapakGorseliGovdesi::mesgulAyarla(bool mesgul) {
+void KapakGorseliGovdesi::mesgulGoster(bool mesgul) {
     alan_->devreDisiAyarla(mesgul);
     if (kaldir_)
         kaldir_->setEnabled(!mesgul);
-    KartDuzenleGovdesi::mesgulAyarla(mesgul);
 }
 
 QCoro::Task<> KapakGorseliGovdesi::gonder(bool sil) {

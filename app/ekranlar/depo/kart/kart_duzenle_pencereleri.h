@@ -11,6 +11,7 @@
 #include "app/kit/yuklenecek_gorsel.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -21,6 +22,7 @@
 namespace tarvix {
 
 class DpxAlan;
+class DpxFormDurumu;
 class DpxGirdi;
 class DpxGorselAlani;
 class DpxOneriGirdisi;
@@ -30,30 +32,32 @@ class UrunOlculeri;
 struct FiyatArayuzu;
 template <class T> class DpxSecici;
 
-// What both bodies share: the busy flag, the toasts and error boxes, and a write that keeps its
-// operation id for the same request after a lost answer.
+// What both bodies share: the save's editor state (the window's, else one of its own), the toasts
+// and error boxes, and a write that keeps its operation id for the same request after a lost
+// answer.
 class KartDuzenleGovdesi : public QWidget {
     Q_OBJECT
 public:
-    bool mesgul() const { return mesgul_; }
+    bool mesgul() const;
     // Something was typed or picked since the dialog opened.
     virtual QCoro::Task<> kaydet() = 0;
     virtual bool kirli() const = 0;
     // The fields by the key the server names them with in a refused write.
     virtual QList<std::pair<QString, DpxAlan *>> alanKayitlari() const { return {}; }
+    // The window's editor state: the write keeps it busy and puts a refusal's field errors under
+    // its fields.
+    void durumAyarla(DpxFormDurumu &durum);
 
 Q_SIGNALS:
-    void mesgulDegisti(bool mesgul);
     void kaydedildi();
-    // A refused write's errors by field key; empty once a write starts.
-    void alanHatalariGeldi(const QList<std::pair<QString, QString>> &hatalar);
 
 protected:
     KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz, const FiyatArayuzu *soz,
                        QWidget *ust);
 
     const FiyatArayuzu &soz() const;
-    virtual void mesgulAyarla(bool mesgul);
+    // What the body shows of a save under way beside the window's own.
+    virtual void mesgulGoster(bool) {}
     // Sends what yazici makes under the operation id of the last write of the same istek whose
     // answer was lost, else a fresh one; then the toast (the server's message, or basari) and the
     // dialog closed with true, or the error box under hataBasligi.
@@ -65,7 +69,8 @@ protected:
 private:
     std::function<void()> belirsiz_;
     const FiyatArayuzu *soz_;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> durum_;
+    QMetaObject::Connection mesgulBagi_;
     QString belirsizIstek_;
     QString belirsizId_;
 };
@@ -129,7 +134,7 @@ public:
     QWidget *kaldir() const { return kaldir_; }
 
 protected:
-    void mesgulAyarla(bool mesgul) override;
+    void mesgulGoster(bool mesgul) override;
 
 private:
     UrunKarti kart_;

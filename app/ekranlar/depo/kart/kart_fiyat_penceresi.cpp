@@ -1,10 +1,12 @@
 #include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
@@ -14,6 +16,7 @@
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -31,6 +34,8 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 namespace {
+
+using FiyatKaydi = FormKaydi<FiyatSonucu, DepoHata>;
 
 const QString kGrup = QStringLiteral("grup");
 const QString kOran = QStringLiteral("oran");
@@ -227,7 +232,8 @@ KartFiyatSonucu KartFiyatFormu::kaydet() const {
 
 KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi bilgi,
                                    const FiyatArayuzu *arayuz, QWidget *ust)
-    : QWidget(ust), istemci_(istemci), arayuz_(arayuz), form_(KartFiyatFormu::baslangic(bilgi)) {
+    : QWidget(ust), istemci_(istemci), arayuz_(arayuz), form_(KartFiyatFormu::baslangic(bilgi)),
+      durum_(new DpxFormDurumu(this)) {
     setObjectName(QStringLiteral("kartFiyatGovdesi"));
     const FiyatKarti &k = form_.bilgi.kart;
     auto *dizi = dpxDikeyDuzen(this, 12);
@@ -411,9 +417,17 @@ bool KartFiyatGovdesi::kirli() const {
     return degerler(form_) != degerler(ilk_);
 }
 
+void KartFiyatGovdesi::durumAyarla(DpxFormDurumu &durum) {
+    durum_ = &durum;
+}
+
+bool KartFiyatGovdesi::mesgul() const {
+    return durum_ && durum_->mesgul();
+}
+
 QCoro::Task<> KartFiyatGovdesi::kaydet() {
     QPointer<KartFiyatGovdesi> ben(this);
-    if (mesgul_)
+    if (mesgul() || !durum_)
         co_return;
     const FiyatArayuzu &soz = sozu(arayuz_);
     const KartFiyatSonucu sonuc = form_.kaydet();
@@ -435,20 +449,21 @@ QCoro::Task<> KartFiyatGovdesi::kaydet() {
         if (!ben || !evet)
             co_return;
     }
-    mesgul_ = true;
-    Q_EMIT mesgulDegisti(true);
+    // The preview, its confirmation and the apply are one save: the flow tells each failure in
+    // its own box and meets an open apply with its own question.
     FiyatAkisAyari ayar;
     ayar.arayuz = arayuz_;
-    Json degisiklik = *sonuc.degisiklik;
+    const Json degisiklik = *sonuc.degisiklik;
     const bool sahip = form_.bilgi.sahip;
-    QCoro::Task<std::optional<FiyatSonucu>> akis =
-        fiyatDegisikligiUygula(this, istemci_, std::move(degisiklik), sahip, std::move(ayar));
-    const std::optional<FiyatSonucu> uygulanan = co_await std::move(akis);
+    DepoFiyatIstemci *istemci = &istemci_;
+    FiyatKaydi::Yazma yazma = [ben, istemci, degisiklik, sahip, ayar] {
+        return fiyatDegisikligiUygula(ben, *istemci, degisiklik, sahip, ayar);
+    };
+    QCoro::Task<FiyatKaydi::Sonuc> kayit = FiyatKaydi::kaydet(*durum_, std::move(yazma));
+    const FiyatKaydi::Sonuc s = co_await std::move(kayit);
     if (!ben)
         co_return;
-    mesgul_ = false;
-    Q_EMIT mesgulDegisti(false);
-    if (uygulanan) {
+    if (s.sonuc) {
         Q_EMIT uygulandi();
         dpxDiyalogKapat(this, true);
     }
@@ -461,12 +476,12 @@ QCoro::Task<bool> kartFiyatPenceresi(QWidget *baglam, DepoFiyatIstemci &istemci,
                                           .govde = govde,
                                           .enFazlaGenislik = 660,
                                           .birincilEtiket = QStringLiteral("Önizle ve Kaydet")});
+    govde->durumAyarla(pencere->durum());
     const QPointer<KartFiyatGovdesi> g(govde);
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g && !g->mesgul())
             g->kaydet();
     });
-    QObject::connect(govde, &KartFiyatGovdesi::mesgulDegisti, pencere, &DpxPencere::mesgulAyarla);
     pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
     const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.isValid() && sonuc.toBool();

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -23,6 +24,7 @@ namespace tarvix {
 
 class DepoFiyatIstemci;
 class DpxAlan;
+class DpxFormDurumu;
 class DpxGirdi;
 class DpxOnayKutusu;
 struct FiyatArayuzu;
@@ -73,7 +75,10 @@ public:
     // "Önizle ve Kaydet": the checks, the removal question, then the preview and apply; closes the
     // dialog with yes once applied.
     QCoro::Task<> kaydet();
-    bool mesgul() const { return mesgul_; }
+    bool mesgul() const;
+    // The window's editor state, which the apply keeps busy; until then (a body alone) one of its
+    // own.
+    void durumAyarla(DpxFormDurumu &durum);
     // A value changed since the dialog opened.
     bool kirli() const;
 
@@ -93,7 +98,6 @@ public:
     QLabel *alisNotu() const { return alisNotu_; }
 
 Q_SIGNALS:
-    void mesgulDegisti(bool mesgul);
     void uygulandi();
 
 private:
@@ -103,7 +107,7 @@ private:
     const FiyatArayuzu *arayuz_;
     KartFiyatFormu form_;
     KartFiyatFormu ilk_;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> durum_;
     DpxMiniSecim<QString> *pb_;
     QWidget *erpYok_;
     QLabel *erpYokNotu_;

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_reddi.h"
 #include "app/kit/dpx_form_durumu.h"
 #include "app/ekranlar/depo/depo_lokasyon_bolumu.h"
@@ -25,6 +26,8 @@
 namespace tarvix {
 
 namespace {
+
+using DepoFormuKaydi = FormKaydi<qint64, DepoHata>;
 
 std::string metin8(const QString &s) {
     return s.trimmed().toStdString();
@@ -74,7 +77,8 @@ QString depoKapasiteRakamlari(const QString &metin) {
 }
 
 DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> depo, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), depo_(std::move(depo)), islemId_(depoIslemIdUret()) {
+    : QWidget(ust), oturum_(oturum), depo_(std::move(depo)), durum_(new DpxFormDurumu(this)),
+      islemId_(depoIslemIdUret()) {
     setObjectName(QStringLiteral("depoFormu"));
     const DepoFormuDegerleri ilk = DepoFormuDegerleri::satirdan(depo_);
     kimlikDegerleri_ = ilk;
@@ -170,14 +174,22 @@ void DepoFormuGovdesi::kapasiteDegisti(const QString &metin) {
     girdiDegisti();
 }
 
-void DepoFormuGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    if (sorular_.mesgul)
-        sorular_.mesgul(mesgul);
+bool DepoFormuGovdesi::mesgul() const {
+    return durum_ && durum_->mesgul();
+}
+
+void DepoFormuGovdesi::reddiGoster(const QString &metin, const std::optional<DepoHata> &hata) {
+    const bool belirsiz = hata && hata->belirsiz();
+    if (const QList<std::pair<QString, QString>> alanda =
+            hata && !belirsiz ? modulAlanHatalari(*hata) : QList<std::pair<QString, QString>>();
+        durum_ && !alanda.isEmpty() && formRetGoster(*durum_, alanda, metin))
+        return;
+    if (sorular_.hata)
+        sorular_.hata(belirsiz ? QString::fromUtf8(kYanitsiz) : metin, QString());
 }
 
 QCoro::Task<> DepoFormuGovdesi::kaydet() {
-    if (mesgul_)
+    if (mesgul() || !durum_)
         co_return;
     QPointer<DepoFormuGovdesi> ben(this);
     const DepoFormuDegerleri d = degerler();
@@ -192,45 +204,37 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
             ad_->alan()->setFocus();
         co_return;
     }
-    mesgulAyarla(true);
-    if (durum_) {
-        durum_->alanHatalariAyarla({});
-        durum_->sonucAyarla(std::nullopt);
-    }
-    Json govde = depoFormuGovdesi(depo_ ? depo_->id : 0, d);
-    QString kimlik = islemId_;
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    durum_->alanHatalariAyarla({});
+    durum_->sonucAyarla(std::nullopt);
+    const Json govde = depoFormuGovdesi(depo_ ? depo_->id : 0, d);
+    const QString kimlik = islemId_;
+    DepoIstemci *istemci = &depoIstemciProvider(oturum_);
     Kapsayici *oturum = &oturum_;
-    std::exception_ptr hata;
-    try {
-        co_await istemci.depoKaydet(std::move(govde), std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!hata || depoBelirsiz(hata)) {
+    DepoFormuKaydi::Yazma yazma = [istemci, govde, kimlik] {
+        return formIstegi(istemci->depoKaydet(govde, kimlik));
+    };
+    DepoFormuKaydi::Ayar ayar{.reddet = [ben](const QString &metin, const std::optional<DepoHata> &hata) {
+        if (ben)
+            ben->reddiGoster(metin, hata);
+    }};
+    QCoro::Task<DepoFormuKaydi::Sonuc> kayit =
+        DepoFormuKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const DepoFormuKaydi::Sonuc s = co_await std::move(kayit);
+    if (s.gonderilmedi)
+        co_return;
+    if (s.sonuc || (s.hata && s.hata->belirsiz())) {
         // A warehouse may have been made or changed: the dashboard and the station's lists follow
         // whatever the dialog does next.
         depoPanelProvider(*oturum).yenile();
         istasyonListeleriProvider(*oturum).yenile();
     }
-    if (!ben)
+    if (!ben || !s.sonuc)
         co_return;
-    if (!hata) {
-        if (sorular_.bildirim)
-            sorular_.bildirim(QStringLiteral("Depo kaydedildi"), ad);
-        // Closing takes this body with it: the call runs from a copy, and nothing follows.
-        if (const auto kaydedildi = sorular_.kaydedildi)
-            kaydedildi();
-        co_return;
-    }
-    mesgulAyarla(false);
-    // A refusal that names its fields: each error under its field, the rest on the outcome line.
-    if (const QList<std::pair<QString, QString>> alanda = modulAlanHatalari(hata);
-        durum_ && !depoBelirsiz(hata) && !alanda.isEmpty() &&
-        formRetGoster(*durum_, alanda, depoHataMetni(hata)))
-        co_return;
-    if (sorular_.hata)
-        sorular_.hata(depoBelirsiz(hata) ? QString::fromUtf8(kYanitsiz) : depoHataMetni(hata), QString());
+    if (sorular_.bildirim)
+        sorular_.bildirim(QStringLiteral("Depo kaydedildi"), ad);
+    // Closing takes this body with it: the call runs from a copy, and nothing follows.
+    if (const auto kaydedildi = sorular_.kaydedildi)
+        kaydedildi();
 }
 
 QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<DepoSatiri> depo) {
@@ -259,11 +263,6 @@ QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::op
              [b](const QString &mesaj, const QString &alt) {
                  if (b)
                      dpxBildirim(b->window(), mesaj, {.alt = alt});
-             },
-         .mesgul =
-             [p](bool m) {
-                 if (p)
-                     p->mesgulAyarla(m);
              },
          .kaydedildi =
              [p] {

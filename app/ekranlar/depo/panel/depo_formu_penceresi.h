@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/panel/depo_paneli_verisi.h"
 
 #include <QPointer>
@@ -50,7 +51,6 @@ public:
         // Finishes when the alert is closed.
         std::function<QCoro::Task<>(QString baslik, QString detay)> hata{};
         std::function<void(const QString &mesaj, const QString &alt)> bildirim{};
-        std::function<void(bool)> mesgul{};
         std::function<void()> kaydedildi{};
     };
 
@@ -59,11 +59,11 @@ public:
 
     void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
     // The window's editor state: the fields by the body's keys, so a refused save's field errors
-    // stand under their fields.
+    // stand under their fields. Until then (a body alone) its save is busy on a state of its own.
     void alanlariKaydet(DpxFormDurumu &durum);
 
     DepoFormuDegerleri degerler() const;
-    bool mesgul() const { return mesgul_; }
+    bool mesgul() const;
     bool yeni() const { return !depo_.has_value(); }
     const QString &islemId() const { return islemId_; }
 
@@ -83,14 +83,14 @@ public:
 private:
     void girdiDegisti();
     void kapasiteDegisti(const QString &metin);
-    void mesgulAyarla(bool mesgul);
+    // A refusal naming its fields under them, anything else (an open outcome too) in the alert.
+    void reddiGoster(const QString &metin, const std::optional<DepoHata> &hata);
 
     Kapsayici &oturum_;
     std::optional<DepoSatiri> depo_;
     Sorular sorular_;
     QPointer<DpxFormDurumu> durum_;
     QList<std::pair<QString, DpxAlan *>> alanlar_;
-    bool mesgul_ = false;
     QString islemId_;
     DepoFormuDegerleri kimlikDegerleri_; // the values the operation id was taken for
     DpxGirdi *ad_;

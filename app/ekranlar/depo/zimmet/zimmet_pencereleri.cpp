@@ -6,6 +6,7 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_secenekleri.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
@@ -37,6 +38,7 @@
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace tarvix {
 
@@ -62,7 +64,7 @@ QCoro::Task<bool> onaySor(QWidget *baglam, QString baslik, QString onay, DpxOnay
     co_return evet;
 }
 
-// The questions of a dialog: errors over the screen behind it, busy and closing from its frame
+// The questions of a dialog: errors over the screen behind it, closing from its frame
 // (none for a body without one); toasts, confirmations and the date picker over the screen.
 ZimmetPencereSorulari pencereSorulari(QWidget *baglam, DpxFormPenceresi *pencere) {
     QPointer<QWidget> b(baglam);
@@ -73,10 +75,6 @@ ZimmetPencereSorulari pencereSorulari(QWidget *baglam, DpxFormPenceresi *pencere
             dpxHata(b, baslik, detay);
     };
     if (pencere) {
-        s.mesgul = [p](bool mesgul) {
-            if (p)
-                p->mesgulAyarla(mesgul);
-        };
         s.bitti = [p](bool sonuc) {
             if (p)
                 p->bitir(sonuc);
@@ -103,6 +101,7 @@ QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde, DpxFormPenceresi::Aya
     QPointer<Govde> g(govde);
     ayar.govde = govde;
     auto *pencere = new DpxFormPenceresi(std::move(ayar));
+    govde->durumAyarla(pencere->durum());
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g)
             g->kaydet();
@@ -173,7 +172,7 @@ QCoro::Task<> ZimmetTarihAlani::sec() {
 // stored. "Yeniden gönder": the same body again under the same id, read back while the outcome
 // stays uncertain. Neither runs while the body is busy or once the write is settled.
 template <class G> QCoro::Task<> zimmetKaydedildiSay(G *govde) {
-    if (govde->mesgul_ || !govde->belirsiz())
+    if (govde->mesgul() || !govde->belirsiz())
         co_return;
     QPointer<G> ben(govde);
     co_await govde->akis_->kaydedildiSay();
@@ -228,11 +227,16 @@ QCoro::Task<bool> zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
             ayar.metin = metin.soru;
             return sor(metin.baslik, metin.dugme, std::move(ayar));
         };
-    govde->mesgulAyarla(true);
+    // The earlier write is read back (and the user asked) before anything goes: nothing is sent
+    // meanwhile.
+    QPointer<DpxFormDurumu> durum(govde->durum_);
+    if (durum)
+        durum->mesgulAyarla(true);
     const DepoDuzenleme karar = co_await govde->akis_->duzenlemeyiSor(std::move(onay));
+    if (durum)
+        durum->mesgulAyarla(false);
     if (!ben)
         co_return false;
-    ben->mesgulAyarla(false);
     if (karar == DepoDuzenleme::kaydedilmis) {
         ben->geriYuklendi_ = false;
         ben->adimBitti();
@@ -247,18 +251,35 @@ QCoro::Task<bool> zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
     co_return true;
 }
 
+// A write of the flow (a send, or the open one's resend) on the one editor save: busy while it
+// and an open outcome's read-back run. The band is the body's own, drawn from the flow, and the
+// step's end (adimBitti) tells a refusal; an earlier write found absent is still asked about
+// before a changed body goes. False when nothing was sent or the body went meanwhile.
+template <class T, class G>
+QCoro::Task<bool> zimmetYaz(G *govde, std::function<QCoro::Task<std::optional<T>>()> yazma) {
+    using Kayit = FormKaydi<T, DepoHata>;
+    QPointer<G> ben(govde);
+    if (!govde->durum_)
+        co_return false;
+    typename Kayit::Ayar ayar{.akis = govde->akis_,
+                              .bulunamayanSerbest = false,
+                              .reddet = [](const QString &, const std::optional<DepoHata> &) {
+                              }};
+    QCoro::Task<typename Kayit::Sonuc> kayit =
+        Kayit::kaydet(*govde->durum_, std::move(yazma), std::move(ayar));
+    const typename Kayit::Sonuc s = co_await std::move(kayit);
+    co_return ben && !s.gonderilmedi;
+}
+
 template <class G> QCoro::Task<> zimmetYenidenGonder(G *govde) {
-    if (govde->mesgul_ || !govde->belirsiz())
+    if (govde->mesgul() || !govde->belirsiz())
         co_return;
     QPointer<G> ben(govde);
-    govde->mesgulAyarla(true);
-    co_await govde->akis_->tekrarDene();
-    if (ben && ben->belirsiz())
-        co_await ben->akis_->durumuSor();
-    if (!ben)
-        co_return;
-    ben->mesgulAyarla(false);
-    ben->adimBitti();
+    typename G::Akis *akis = govde->akis_;
+    using Sonuc = typename std::remove_cvref_t<decltype(akis->sonuc())>::value_type;
+    QCoro::Task<bool> yazma = zimmetYaz<Sonuc>(govde, [akis] { return akis->tekrarDene(); });
+    if (co_await std::move(yazma) && ben)
+        ben->adimBitti();
 }
 
 YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QList<Personel> personeller,
@@ -279,6 +300,7 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     d->addWidget(bant_);
     // The body holds itself while its band shows, whichever window frames it.
     DpxFormDurumu::govdeIcin(this);
+    durumAyarla(*new DpxFormDurumu(this));
 
     Kapsayici *k = &oturum_;
     urun_ = new DpxOtomatik<DepoKarti>(
@@ -375,11 +397,14 @@ YeniZimmetGovdesi::~YeniZimmetGovdesi() {
     akis_->kapat();
 }
 
-void YeniZimmetGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    if (sorular_.mesgul)
-        sorular_.mesgul(mesgul);
-    bantYenile();
+void YeniZimmetGovdesi::durumAyarla(DpxFormDurumu &durum) {
+    disconnect(mesgulBagi_);
+    durum_ = &durum;
+    mesgulBagi_ = connect(&durum, &DpxFormDurumu::mesgulDegisti, this, &YeniZimmetGovdesi::bantYenile);
+}
+
+bool YeniZimmetGovdesi::mesgul() const {
+    return durum_ && durum_->mesgul();
 }
 
 void YeniZimmetGovdesi::bantYenile() {
@@ -397,8 +422,8 @@ void YeniZimmetGovdesi::bantYenile() {
     }
     // The body is held while the band shows (the editor's rule): sending first, so that a resend
     // keeps it held until it is settled.
-    DpxFormDurumu::govdeIcin(this)->mesgulAyarla(mesgul_ && akis_->asama() == YazmaAsamasi::gonderiliyor);
-    bant_->goster(metin, mesgul_ || akis_->sorguluyor());
+    DpxFormDurumu::govdeIcin(this)->mesgulAyarla(mesgul() && akis_->asama() == YazmaAsamasi::gonderiliyor);
+    bant_->goster(metin, mesgul() || akis_->sorguluyor());
 }
 
 QCoro::Task<> YeniZimmetGovdesi::bekleyeniAl() {
@@ -499,7 +524,7 @@ void YeniZimmetGovdesi::seciliYenile() {
 
 QCoro::Task<> YeniZimmetGovdesi::kaydet() {
     QPointer<YeniZimmetGovdesi> ben(this);
-    if (mesgul_)
+    if (mesgul())
         co_return;
     const auto hata = sorular_.hata;
     if (!urunSecimi_) {
@@ -554,21 +579,16 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
             if (!ben || !gonder)
                 co_return;
         }
-        mesgulAyarla(true);
-        Json ek{{"ozet", ozet.toStdString()}};
-        Akis::Gonderim gonderim = [istemci, body](QString islemId) {
+        const Json ek{{"ozet", ozet.toStdString()}};
+        const Akis::Gonderim gonderim = [istemci, body](QString islemId) {
             return istemci->zimmetVer(body, false, std::move(islemId));
         };
-        try {
-            co_await akis_->yaz(std::move(body), std::move(gonderim), std::move(ek));
-        } catch (...) {
-            // Only the state error gets here: another write is open.
-        }
-        if (ben && belirsiz())
-            co_await akis_->durumuSor();
-        if (!ben)
+        Akis *akis = akis_;
+        QCoro::Task<bool> yazma = zimmetYaz<ZimmetVerSonucu>(
+            this, [akis, body, gonderim, ek] { return akis->yaz(body, gonderim, ek); });
+        const bool gitti = co_await std::move(yazma);
+        if (!ben || !gitti)
             co_return;
-        mesgulAyarla(false);
         const std::optional<ZimmetVerSonucu> sonuc = akis_->sonuc();
         if (akis_->asama() != YazmaAsamasi::basarili || !sonuc || !sonuc->onayGerekli) {
             adimBitti();
@@ -637,6 +657,7 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
     d->addWidget(bant_);
     // The body holds itself while its band shows, whichever window frames it.
     DpxFormDurumu::govdeIcin(this);
+    durumAyarla(*new DpxFormDurumu(this));
     auto *ozet = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
     auto *od = dpxDikeyDuzen(ozet, 4, {14, 12, 14, 12});
     auto *ad =
@@ -698,11 +719,14 @@ IadeAlGovdesi::Akis::Gonderim iadeGonderimi(DepoZimmetIstemci *istemci, const Js
 
 } // namespace
 
-void IadeAlGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    if (sorular_.mesgul)
-        sorular_.mesgul(mesgul);
-    bantYenile();
+void IadeAlGovdesi::durumAyarla(DpxFormDurumu &durum) {
+    disconnect(mesgulBagi_);
+    durum_ = &durum;
+    mesgulBagi_ = connect(&durum, &DpxFormDurumu::mesgulDegisti, this, &IadeAlGovdesi::bantYenile);
+}
+
+bool IadeAlGovdesi::mesgul() const {
+    return durum_ && durum_->mesgul();
 }
 
 void IadeAlGovdesi::bantYenile() {
@@ -716,8 +740,8 @@ void IadeAlGovdesi::bantYenile() {
     }
     // The body is held while the band shows (the editor's rule): sending first, so that a resend
     // keeps it held until it is settled.
-    DpxFormDurumu::govdeIcin(this)->mesgulAyarla(mesgul_ && akis_->asama() == YazmaAsamasi::gonderiliyor);
-    bant_->goster(metin, mesgul_ || akis_->sorguluyor());
+    DpxFormDurumu::govdeIcin(this)->mesgulAyarla(mesgul() && akis_->asama() == YazmaAsamasi::gonderiliyor);
+    bant_->goster(metin, mesgul() || akis_->sorguluyor());
 }
 
 QCoro::Task<> IadeAlGovdesi::bekleyeniAl() {
@@ -758,7 +782,7 @@ QCoro::Task<> IadeAlGovdesi::yenidenGonder() {
 
 QCoro::Task<> IadeAlGovdesi::kaydet() {
     QPointer<IadeAlGovdesi> ben(this);
-    if (mesgul_)
+    if (mesgul())
         co_return;
     const Json govde = iadeGovdesi(satir_.id, depoId_, not_->metin().trimmed());
     if (belirsiz() && akis_->govde() != govde) {
@@ -778,21 +802,15 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
         if (!ben || !gonder)
             co_return;
     }
-    mesgulAyarla(true);
-    Akis::Gonderim gonderim = iadeGonderimi(&depoZimmetIstemciProvider(oturum_), govde);
+    const Akis::Gonderim gonderim = iadeGonderimi(&depoZimmetIstemciProvider(oturum_), govde);
     // The number and the person go with the pending record: the barcode dialog reads it back too.
-    Json ek{{"zimmet_no", satir_.zimmetNo.toStdString()}, {"kisi", satir_.kisiAdi.toStdString()}};
-    try {
-        co_await akis_->yaz(govde, std::move(gonderim), std::move(ek));
-    } catch (...) {
-        // Only the state error gets here: another write is open.
-    }
-    if (ben && belirsiz())
-        co_await akis_->durumuSor();
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    adimBitti();
+    const Json ek{{"zimmet_no", satir_.zimmetNo.toStdString()}, {"kisi", satir_.kisiAdi.toStdString()}};
+    Akis *akis = akis_;
+    QCoro::Task<bool> yazma =
+        zimmetYaz<QString>(this, [akis, govde, gonderim, ek] { return akis->yaz(govde, gonderim, ek); });
+    const bool gitti = co_await std::move(yazma);
+    if (ben && gitti)
+        adimBitti();
 }
 
 QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,

@@ -26,6 +26,7 @@ namespace tarvix {
 
 class DepoBelirsizBandi;
 class DpxDugme;
+class DpxFormDurumu;
 class DpxGirdi;
 class Kapsayici;
 template <class T> class DpxOtomatik;
@@ -46,7 +47,6 @@ struct ZimmetPencereSorulari {
     std::function<void(const QString &baslik, const QString &detay)> hata;
     std::function<void(const QString &mesaj)> bildirim;
     std::function<QCoro::Task<bool>(QString baslik, QString onay, DpxOnayAyari ayar)> onay;
-    std::function<void(bool)> mesgul;
     std::function<void(bool)> bitti; // closes the dialog with this result
     // A write's answer never came: the screen reads its page again once the dialog closes.
     std::function<void()> belirsiz;
@@ -95,6 +95,10 @@ public:
                       ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
     ~YeniZimmetGovdesi() override;
     void sorularAyarla(ZimmetPencereSorulari sorular);
+    // The window's editor state, which a write and its read-back keep busy; until then (a body
+    // alone) one of its own.
+    void durumAyarla(DpxFormDurumu &durum);
+    bool mesgul() const;
 
     DpxOtomatik<DepoKarti> *urunAlani() const { return urun_; }
     QLabel *seciliSatiri() const { return secili_; }
@@ -128,6 +132,8 @@ private:
     // The uncertain band's answers, written once for the three bodies.
     template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class T, class G>
+    friend QCoro::Task<bool> zimmetYaz(G *govde, std::function<QCoro::Task<std::optional<T>>()> yazma);
     template <class G>
     friend QCoro::Task<bool>
     zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
@@ -136,7 +142,6 @@ private:
     friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void seciliYenile();
     QStringList degerler() const;
-    void mesgulAyarla(bool mesgul);
     void bantYenile();
     QCoro::Task<> bekleyeniAl();
     // After each step of the flow: done (closes, or tells of the earlier one), open (the band),
@@ -159,7 +164,8 @@ private:
     DpxGirdi *teslimEden_;
     ZimmetTarihAlani *tarih_;
     DpxGirdi *not_;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> durum_;
+    QMetaObject::Connection mesgulBagi_;
     bool odaklandi_ = false;
     Akis *akis_ = nullptr;
     DepoBelirsizBandi *bant_ = nullptr;
@@ -177,6 +183,10 @@ public:
                   ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
     ~IadeAlGovdesi() override;
     void sorularAyarla(ZimmetPencereSorulari sorular) { sorular_ = std::move(sorular); }
+    // The window's editor state, which a write and its read-back keep busy; until then (a body
+    // alone) one of its own.
+    void durumAyarla(DpxFormDurumu &durum);
+    bool mesgul() const;
     std::optional<qint64> depo() const { return depoId_; }
     DpxSecici<qint64> *depoSecici() const { return depo_; }
     DpxGirdi *notAlani() const { return not_; }
@@ -195,6 +205,8 @@ private:
     // The uncertain band's answers, written once for the three bodies.
     template <class G> friend QCoro::Task<> zimmetKaydedildiSay(G *govde);
     template <class G> friend QCoro::Task<> zimmetYenidenGonder(G *govde);
+    template <class T, class G>
+    friend QCoro::Task<bool> zimmetYaz(G *govde, std::function<QCoro::Task<std::optional<T>>()> yazma);
     template <class G>
     friend QCoro::Task<bool>
     zimmetDegisikGitsinMi(G *govde, ZimmetDegisiklikMetni metin,
@@ -202,7 +214,6 @@ private:
     template <class G>
     friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     QStringList degerler() const;
-    void mesgulAyarla(bool mesgul);
     void bantYenile();
     QCoro::Task<> bekleyeniAl();
     void adimBitti();
@@ -213,7 +224,8 @@ private:
     std::optional<qint64> depoId_;
     DpxSecici<qint64> *depo_;
     DpxGirdi *not_;
-    bool mesgul_ = false;
+    QPointer<DpxFormDurumu> durum_;
+    QMetaObject::Connection mesgulBagi_;
     Akis *akis_ = nullptr;
     DepoBelirsizBandi *bant_ = nullptr;
     bool geriYuklendi_ = false;
