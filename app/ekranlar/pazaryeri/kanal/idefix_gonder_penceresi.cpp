@@ -502,7 +502,7 @@ void pencereyiBitir(QWidget *govde, bool sonuc) {
 
 QCoro::Task<> gonderAkisi(QPointer<IdfGonderGovdesi> g) {
     const QPointer<DpxFormDurumu> durum = g->durum();
-    if (!durum || durum->mesgul() || durum->bitti())
+    if (!durum || durum->mesgul() || durum->bitti() || durum->saltOkunur())
         co_return;
     std::optional<IdfYazim> y = g->denetleyici().hazirla();
     if (!y)
