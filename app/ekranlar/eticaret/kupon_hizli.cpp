@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_alan.h"
@@ -17,6 +18,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -66,6 +68,9 @@ QString gun(const QDate &t) {
 QString alanMetni(const Json &m, const char *anahtar) {
     return crMetin(azAlan(m, anahtar));
 }
+
+// A generation, whatever chunks it takes, is the editor's one save.
+using KuponKaydi = FormKaydi<bool, EtHata>;
 
 } // namespace
 
@@ -164,7 +169,20 @@ KuponCsvYolSorucu &kuponCsvYolSorucuProvider() {
 
 KuponHizliDurumu::KuponHizliDurumu(const KuponHizliIstemci &istemci, QDate bugun, QObject *ust)
     : QObject(ust), bas(gun(bugun)), bit(gun(QDate(bugun.year(), 12, 31))), istemci_(&istemci),
-      bugun_(bugun) {}
+      bugun_(bugun) {
+    durumAyarla(new DpxFormDurumu(this));
+}
+
+bool KuponHizliDurumu::mesgul() const {
+    return durum_ && durum_->mesgul();
+}
+
+void KuponHizliDurumu::durumAyarla(DpxFormDurumu *durum) {
+    if (durum_ && durum_->parent() == this)
+        durum_->deleteLater();
+    durum_ = durum;
+    connect(durum, &DpxFormDurumu::mesgulDegisti, this, &KuponHizliDurumu::degisti);
+}
 
 QCoro::Task<> KuponHizliDurumu::varsayilanlariYukle() {
     QPointer<KuponHizliDurumu> ben(this);
@@ -175,7 +193,7 @@ QCoro::Task<> KuponHizliDurumu::varsayilanlariYukle() {
         // Silent: the form keeps its first values.
     }
     // Late defaults never change a form that is being sent or whose outcome is open.
-    if (ben && v && !mesgul && !belirsiz)
+    if (ben && v && !mesgul() && !belirsiz)
         varsayilanUygula(*v);
 }
 
@@ -238,7 +256,7 @@ QStringList KuponHizliDurumu::kodlar() const {
 }
 
 QCoro::Task<> KuponHizliDurumu::_olustur() {
-    if (mesgul)
+    if (mesgul())
         co_return;
     // An open generation goes again as it was sent, whatever the form says now.
     if (belirsiz) {
@@ -273,17 +291,30 @@ QCoro::Task<> KuponHizliDurumu::_olustur() {
 }
 
 QCoro::Task<> KuponHizliDurumu::yenidenGonder() {
-    if (mesgul || !belirsiz)
+    if (mesgul() || !belirsiz)
         co_return;
     co_await gonder();
 }
 
 QCoro::Task<> KuponHizliDurumu::gonder() {
-    QPointer<KuponHizliDurumu> ben(this);
-    mesgul = true;
+    if (!durum_)
+        co_return;
     // A resend keeps the band's text until it is answered.
     if (!belirsiz)
         hata.clear();
+    KuponKaydi::Yazma yazma = [this] {
+        return formIstegi(parcalariGonder());
+    };
+    // Each chunk's failure is the form's own: its red line, or the band of a lost answer.
+    KuponKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<EtHata> &) {
+    }};
+    QCoro::Task<KuponKaydi::Sonuc> kayit = KuponKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    // What it came to is on the form already (codes, its red line, the band).
+    [[maybe_unused]] const KuponKaydi::Sonuc sonuc = co_await std::move(kayit);
+}
+
+QCoro::Task<bool> KuponHizliDurumu::parcalariGonder() {
+    QPointer<KuponHizliDurumu> ben(this);
     Q_EMIT degisti();
     const int toplam = int(azAlan(kimlikFormu_, "sayi").get<double>());
     int kalan = toplam - yanitlananKod_;
@@ -313,7 +344,7 @@ QCoro::Task<> KuponHizliDurumu::gonder() {
             sorun = QStringLiteral("Kupon oluşturulamadı.");
         }
         if (!ben)
-            co_return;
+            co_return kayip;
         if (!u) {
             hata = sorun;
             durdu = true;
@@ -334,8 +365,7 @@ QCoro::Task<> KuponHizliDurumu::gonder() {
         hata.clear();
     // Open until a send of the same chunks is answered; a refusal settles it as not made.
     belirsiz = kayip;
-    mesgul = false;
-    Q_EMIT degisti();
+    co_return kayip;
 }
 
 KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *ust)
@@ -489,7 +519,7 @@ void KuponHizli::ciz() {
     degerEtiketi_->setText(d.tur == u"1" ? QStringLiteral("İndirim (%)") : QStringLiteral("İndirim (₺)"));
     if (degerSatiri_)
         degerSatiri_->kuralAyarla(d.degerKurali());
-    tur_->setEnabled(!d.mesgul);
+    tur_->setEnabled(!d.mesgul());
     // An open outcome is told by the band (which comes into view itself), a plain error by the
     // red line. A press's error or its new codes stand at the foot of the scrolled form: brought
     // into view.
@@ -501,11 +531,11 @@ void KuponHizli::ciz() {
         gorunureGetir(hata_);
     if (d.belirsiz) {
         const QString metin = (d.hata.isEmpty() ? QString() : d.hata + u'\n') + kBelirsizMetni;
-        bant_->goster(metin, d.mesgul);
+        bant_->goster(metin, d.mesgul());
     } else {
         bant_->goster(QString(), false);
     }
-    ilerleme_->setVisible(d.mesgul);
+    ilerleme_->setVisible(d.mesgul());
     const bool sonucVar = !d.sonuclar.isEmpty();
     baslikSonuc_->setText(QString::number(d.sonuclar.size()) + QStringLiteral(" kupon oluşturuldu"));
     baslikSonuc_->setVisible(sonucVar);
@@ -516,7 +546,7 @@ void KuponHizli::ciz() {
     kodlar_->setVisible(sonucVar);
     if (yeniSonuc)
         gorunureGetir(kodlar_);
-    const bool sonucDugmeleri = sonucVar && !d.mesgul;
+    const bool sonucDugmeleri = sonucVar && !d.mesgul();
     kopyala_->setVisible(sonucDugmeleri);
     csv_->setVisible(sonucDugmeleri);
 }
@@ -527,7 +557,7 @@ bool KuponHizli::olusturulabilir() const {
 }
 
 void KuponHizli::olustur() {
-    if (d_->mesgul || !olusturulabilir())
+    if (d_->mesgul() || !olusturulabilir())
         return;
     if (d_->belirsiz) {
         d_->yenidenGonder();
@@ -536,7 +566,7 @@ void KuponHizli::olustur() {
     formuOku();
     d_->_olustur();
     // A refusal of the form, the same as the last one included.
-    if (!d_->mesgul && !d_->hata.isEmpty())
+    if (!d_->mesgul() && !d_->hata.isEmpty())
         gorunureGetir(hata_);
 }
 
@@ -607,6 +637,7 @@ QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
                                           .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
     pencere->setObjectName(QStringLiteral("kupon-hizli-form"));
     pencere->birincilDugme()->setObjectName(QStringLiteral("kupon-hizli-olustur"));
+    d->durumAyarla(&pencere->durum());
     const QPointer<KuponHizli> k(kutu);
     const QPointer<DpxFormPenceresi> p(pencere);
     pencere->kirliIslevAyarla([k] { return k && k->kirli(); });
@@ -622,7 +653,6 @@ QCoro::Task<bool> kuponHizliPenceresi(QWidget *baglam, Kapsayici &oturum) {
         KuponHizliDurumu *d = k->durum();
         // Codes that may have been made count: the opener reads its list again.
         *olustu = !d->sonuclar.isEmpty() || d->belirsiz;
-        p->mesgulAyarla(d->mesgul);
         // While the outcome is open the band's resend is the only way on besides closing.
         if (k->olusturulabilir() && !d->belirsiz)
             p->birincilAyarla(QStringLiteral("Oluştur"), [k] {

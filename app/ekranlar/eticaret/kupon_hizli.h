@@ -32,6 +32,7 @@ namespace tarvix {
 
 class BelirsizBant;
 class DpxDugme;
+class DpxFormDurumu;
 class DpxGirdi;
 class DpxSayiSatiri;
 struct DpxSayiKurali;
@@ -96,13 +97,17 @@ public:
     QString tur = QStringLiteral("2");
     QString deger, alt, kisi = QStringLiteral("1"), bas, bit, sayi = QStringLiteral("1"), onek, baslik;
     bool varsayilanKaydet = false;
-    bool mesgul = false;
     int parca = 10;
     QString hata;
     QList<Json> sonuclar;
     // The last generation stopped on a lost answer: until a resend is answered nothing but the
     // same chunks under the same ids goes out.
     bool belirsiz = false;
+
+    // A generation runs: the one save is busy on the editor's state.
+    bool mesgul() const;
+    // The state of the window the form is in (its own until then), whose save a generation is.
+    void durumAyarla(DpxFormDurumu *durum);
 
     QCoro::Task<> varsayilanlariYukle();
     void varsayilanUygula(const KuponHizliVarsayilan &v);
@@ -128,10 +133,14 @@ Q_SIGNALS:
     void degisti();
 
 private:
-    // The chunks from yanitlanan_ on, each of kimlikFormu_ under its kept id.
+    // The generation as the editor's one save.
     QCoro::Task<> gonder();
+    // The chunks from yanitlanan_ on, each of kimlikFormu_ under its kept id; whether an answer
+    // was lost.
+    QCoro::Task<bool> parcalariGonder();
 
     const KuponHizliIstemci *istemci_;
+    QPointer<DpxFormDurumu> durum_;
     QDate bugun_;
     // The body the ids belong to (the whole count in "sayi") and the chunk size it was cut by.
     Json kimlikFormu_;

@@ -386,11 +386,11 @@ void SsDetayPaneli::giderGir() {
         g->addWidget(not_);
         auto *akis = static_cast<SsYazmaAkisi *>(ben->giderKaydetAkisi_);
         g->addWidget(new SsBelirsizBandi(akis, [govde] { dpxDiyalogKapat(govde, true); }));
-        auto ref = std::make_shared<QPointer<DpxPencere>>();
+        auto ref = std::make_shared<QPointer<DpxFormPenceresi>>();
         const EtAktarim *aktarim = &ssAktarim(ben->oturum_);
         const QString no = ben->no_;
         const auto kaydet = [ref, govde, tutar, firma, aciklama, akis, aktarim, no] {
-            [](QPointer<DpxPencere> p, QWidget *govde, QString tutar, QString firma, QString aciklama,
+            [](QPointer<DpxFormPenceresi> p, QWidget *govde, QString tutar, QString firma, QString aciklama,
                QPointer<SsYazmaAkisi> akis, const EtAktarim *aktarim, QString no) -> QCoro::Task<> {
                 if (!p)
                     co_return;
@@ -405,17 +405,17 @@ void SsDetayPaneli::giderGir() {
                     co_return;
                 }
                 const Json g = SsIstemci::giderKaydetGovdesi(no, tutar, aciklama, firma);
-                p->mesgulAyarla(true);
-                const SsYazmaSonucu s = co_await ssYaz(akis, g, ssGonderim(aktarim, kGiderKaydet, g));
-                if (!p)
+                QCoro::Task<std::optional<SsYazmaSonucu>> kayit =
+                    ssKaydet(p->durum(), akis, g, ssGonderim(aktarim, kGiderKaydet, g));
+                const std::optional<SsYazmaSonucu> s = co_await std::move(kayit);
+                if (!p || !s)
                     co_return;
-                if (s.tamam) {
+                if (s->tamam) {
                     dpxDiyalogKapat(p, true);
                     co_return;
                 }
-                p->mesgulAyarla(false);
-                if (!s.belirsiz)
-                    co_await dpxHata(p, QStringLiteral("Kaydedilemedi"), s.hata);
+                if (!s->belirsiz)
+                    co_await dpxHata(p, QStringLiteral("Kaydedilemedi"), s->hata);
             }(*ref, govde, tutar->metin(), firma->metin(), aciklama->metin(), akis, aktarim, no);
         };
         auto *pencere = new DpxFormPenceresi(

@@ -3,8 +3,10 @@
 
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -17,6 +19,17 @@ namespace {
 // Each send is a plain coroutine function, never a lambda.
 QCoro::Task<Json> gonder(const EtAktarim *aktarim, QString yol, Json govde, QString kimlik) {
     co_return co_await aktarim->gonder(std::move(yol), std::move(govde), std::move(kimlik));
+}
+
+using SsKaydi = FormKaydi<Json, EtHata>;
+
+// A changed write while the earlier one is open waits. The reason is the earlier one: still
+// uncertain (the band above settles it) or read back as stored, in the flow's own words.
+QString durumHatasiMetni(const SsYazmaAkisi *akis, const QString &neden) {
+    return akis && akis->asama() == YazmaAsamasi::belirsiz && neden == YazmaAkisiTemeli::kSurenIslem
+               ? QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya "
+                                "da aynı istekle tekrar gönder).")
+               : neden;
 }
 
 QCoro::Task<> bekleyeniSil(QPointer<SsYazmaAkisi> akis) {
@@ -78,14 +91,7 @@ QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazm
     try {
         sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
     } catch (const std::logic_error &e) {
-        // A changed write while the earlier one is open waits. The reason is the earlier one: still
-        // uncertain (the band above settles it) or read back as stored, in the flow's own words.
-        const QString neden = QString::fromUtf8(e.what());
-        s.hata =
-            akis && akis->asama() == YazmaAsamasi::belirsiz && neden == YazmaAkisiTemeli::kSurenIslem
-                ? QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya "
-                                 "da aynı istekle tekrar gönder).")
-                : neden;
+        s.hata = durumHatasiMetni(akis, QString::fromUtf8(e.what()));
     } catch (...) {
         s.hata = etHataMetni(std::current_exception());
     }
@@ -100,6 +106,35 @@ QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazm
         s.hata = akis->hata() ? akis->hata()->message() : EtHata::kTamamlanamadi;
     }
     co_return s;
+}
+
+QCoro::Task<std::optional<SsYazmaSonucu>> ssKaydet(DpxFormDurumu &durum, QPointer<SsYazmaAkisi> akis,
+                                                   Json govde, SsYazmaAkisi::Gonderim gonderim) {
+    if (!akis)
+        co_return std::nullopt;
+    SsKaydi::Yazma yazma = [akis, govde, gonderim] {
+        return akis->yaz(govde, gonderim);
+    };
+    // The refusal goes to the editor's dialog, not under fields it has none of.
+    SsKaydi::Ayar ayar{
+        .akis = akis, .hemenOku = false, .reddet = [](const QString &, const std::optional<EtHata> &) {
+        }};
+    QCoro::Task<SsKaydi::Sonuc> gorev = SsKaydi::kaydet(durum, std::move(yazma), std::move(ayar));
+    const SsKaydi::Sonuc s = co_await std::move(gorev);
+    if (s.gonderilmedi)
+        co_return std::nullopt;
+    SsYazmaSonucu r;
+    if (s.sonuc) {
+        r.tamam = true;
+        r.zarf = *s.sonuc;
+    } else if (!s.durumHatasi.isEmpty()) {
+        r.hata = durumHatasiMetni(akis, s.durumHatasi);
+    } else if (s.belirsiz) {
+        r.belirsiz = true;
+    } else {
+        r.hata = s.hata ? s.hata->message() : EtHata::kTamamlanamadi;
+    }
+    co_return r;
 }
 
 SsBelirsizBandi::SsBelirsizBandi(SsYazmaAkisi *akis, std::function<void()> sonra, QWidget *ust)

@@ -13,10 +13,12 @@
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <memory>
+#include <optional>
 
 namespace tarvix {
 
 class DpxDugme;
+class DpxFormDurumu;
 class EtAktarim;
 class Kapsayici;
 
@@ -62,5 +64,10 @@ struct SsYazmaSonucu {
     QString mesaj() const;
 };
 QCoro::Task<SsYazmaSonucu> ssYaz(QPointer<SsYazmaAkisi> akis, Json govde, SsYazmaAkisi::Gonderim gonderim);
+// The same write as an editor window's save, on the one editor save over its state: busy while it
+// goes, a save that runs or an editor that is done sends nothing (none). The refusal is the
+// editor's to show, an open write the band's (its "Durumu sor" reads it back when asked).
+QCoro::Task<std::optional<SsYazmaSonucu>> ssKaydet(DpxFormDurumu &durum, QPointer<SsYazmaAkisi> akis,
+                                                   Json govde, SsYazmaAkisi::Gonderim gonderim);
 
 } // namespace tarvix

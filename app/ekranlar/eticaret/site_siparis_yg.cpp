@@ -93,7 +93,7 @@ bool bedelGecerli(const QString &metin) {
 // The editor window over a.govde: eylem on its primary action and Ctrl+S, and the leave question
 // while an input differs from what it opened with. ref, when given, points at the window.
 QCoro::Task<QVariant> formAc(QWidget *baglam, DpxFormPenceresi::Ayar a, std::function<void()> eylem,
-                             std::shared_ptr<QPointer<DpxPencere>> ref = {}) {
+                             std::shared_ptr<QPointer<DpxFormPenceresi>> ref = {}) {
     const QPointer<QWidget> govde(a.govde);
     QStringList acilis = formAlanDegerleri(govde);
     auto *pencere = new DpxFormPenceresi(std::move(a));
@@ -440,7 +440,7 @@ QCoro::Task<bool> ssYgOlusturPenceresi(QWidget *baglam, Kapsayici *oturum, SsDet
     g->addWidget(bant);
 
     const EtAktarim *aktarim = &ssAktarim(*oturum);
-    auto ref = std::make_shared<QPointer<DpxPencere>>();
+    auto ref = std::make_shared<QPointer<DpxFormPenceresi>>();
     DpxFormPenceresi::Ayar a;
     a.baslik = QStringLiteral("Yeniden gönderim · ") + no;
     a.govde = govde;
@@ -448,7 +448,7 @@ QCoro::Task<bool> ssYgOlusturPenceresi(QWidget *baglam, Kapsayici *oturum, SsDet
     a.birincilEtiket = QStringLiteral("Oluştur");
     QPointer<DpxGirdi> aciklamaG = aciklama, firmaG = firma, bedelG = bedel, takipG = takip;
     const auto eylem = [ref, govde, durum, aciklamaG, firmaG, bedelG, takipG, akis, aktarim, no, yol] {
-        [](QPointer<DpxPencere> p, QWidget *govde, std::shared_ptr<Durum> durum, QString aciklama,
+        [](QPointer<DpxFormPenceresi> p, QWidget *govde, std::shared_ptr<Durum> durum, QString aciklama,
            std::optional<SsElleKargo> elle, QPointer<SsYazmaAkisi> akis, const EtAktarim *aktarim, QString no,
            QString yol) -> QCoro::Task<> {
             if (!p)
@@ -468,19 +468,19 @@ QCoro::Task<bool> ssYgOlusturPenceresi(QWidget *baglam, Kapsayici *oturum, SsDet
                 co_return;
             }
             const Json g = SsIstemci::ygOlusturGovdesi(no, secim, durum->sebep, aciklama, elle);
-            p->mesgulAyarla(true);
-            const SsYazmaSonucu s = co_await ssYaz(akis, g, ssGonderim(aktarim, yol, g));
-            if (!p)
+            QCoro::Task<std::optional<SsYazmaSonucu>> kayit =
+                ssKaydet(p->durum(), akis, g, ssGonderim(aktarim, yol, g));
+            const std::optional<SsYazmaSonucu> s = co_await std::move(kayit);
+            if (!p || !s)
                 co_return;
-            if (s.tamam) {
+            if (s->tamam) {
                 dpxBildirim(p, QStringLiteral("Yeniden gönderim oluşturuldu"),
                             {.alt = QStringLiteral("Stok otomatik düşülmez.")});
                 dpxDiyalogKapat(p, true);
                 co_return;
             }
-            p->mesgulAyarla(false);
-            if (!s.belirsiz)
-                co_await dpxHata(p, QStringLiteral("Oluşturulamadı"), s.hata);
+            if (!s->belirsiz)
+                co_await dpxHata(p, QStringLiteral("Oluşturulamadı"), s->hata);
         }(*ref, govde, durum, aciklamaG->metin().trimmed(),
                         durum->elle ? std::optional<SsElleKargo>(SsElleKargo{firmaG->metin().trimmed(),
                                                                              takipG->metin().trimmed(),

@@ -6,6 +6,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -16,6 +17,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
@@ -44,6 +46,8 @@ namespace tarvix {
 using namespace Tema::Palet;
 
 namespace {
+
+using SgKaydi = FormKaydi<Json, EtHata>;
 
 QString s(const char *m) {
     return QString::fromUtf8(m);
@@ -285,6 +289,7 @@ SsyGonderPenceresi::SsyGonderPenceresi(Kapsayici &oturum, SsyDepoUrunu urun, Ssy
 
     // A send left open here before (also by an earlier run of the program) is taken up: the same
     // body goes again under its id.
+    durumuBagla(new DpxFormDurumu(this));
     const SsyGonderIstemci *istemci = &ssyGonderIstemciProvider(oturum_);
     akis_ = new SsYazmaAkisi(
         {}, {}, YazmaAkisiAyari{.otomatikTekrar = 0, .kimlikOneki = QStringLiteral("sg-")}, this);
@@ -356,8 +361,11 @@ QCoro::Task<std::optional<SsyGonderimSonucu>> SsyGonderPenceresi::ac(QWidget *ba
                                 .ayrinti = m.value(QStringLiteral("ayrinti")).toString()};
 }
 
-void SsyGonderPenceresi::cerceveAyarla(DpxPencere *cerceve) {
+void SsyGonderPenceresi::cerceveAyarla(DpxFormPenceresi *cerceve) {
     cerceve_ = cerceve;
+    if (durum_ && durum_->parent() == this)
+        durum_->deleteLater();
+    durumuBagla(&cerceve->durum());
     connect(this, &SsyGonderPenceresi::bitti, cerceve, [this](const SgSonuc &s) {
         dpxDiyalogKapat(this, QVariantMap{{QStringLiteral("basarili"), s.basarili},
                                           {QStringLiteral("mesaj"), s.mesaj},
@@ -377,8 +385,17 @@ bool SsyGonderPenceresi::eslemeYalniz() const {
     return hazirlik_ && hazirlik_->zatenVar && (platform_ == u"ty" || platform_ == u"n11");
 }
 
+void SsyGonderPenceresi::durumuBagla(DpxFormDurumu *durum) {
+    durum_ = durum;
+    connect(durum, &DpxFormDurumu::mesgulDegisti, this, [this] { ciz(); });
+}
+
+bool SsyGonderPenceresi::gonderiyor() const {
+    return durum_ && durum_->mesgul();
+}
+
 SsyGonderPenceresi::Durum SsyGonderPenceresi::durum() const {
-    if (gonderiyor_)
+    if (gonderiyor())
         return Durum::gonderiliyor;
     if (yukleniyor_)
         return Durum::yukleniyor;
@@ -402,7 +419,7 @@ QString SsyGonderPenceresi::birincilEtiket() const {
 }
 
 void SsyGonderPenceresi::birincil() {
-    if (gonderiyor_)
+    if (gonderiyor())
         return;
     if (!hazirlik_) {
         dpxDiyalogKapat(this);
@@ -414,7 +431,6 @@ void SsyGonderPenceresi::birincil() {
 void SsyGonderPenceresi::birincilGuncelle() {
     if (!cerceve_)
         return;
-    cerceve_->mesgulAyarla(gonderiyor_);
     if (cerceve_->birincilEtiket() != birincilEtiket())
         cerceve_->birincilAyarla(birincilEtiket(), [this] { birincil(); });
 }
@@ -532,17 +548,17 @@ void SsyGonderPenceresi::ciz() {
     if (form_) {
         form_->setVisible(!yuk && yuklemeHatasi_.isEmpty() && !kategoriIstegi_ && hazirlik_.has_value());
         // While a send is open its body is the one that went out: nothing in the form changes.
-        form_->setEnabled(!tekrar_ && !gonderiyor_);
+        form_->setEnabled(!tekrar_ && !gonderiyor());
     }
-    kategoriSecici_->setEnabled(!tekrar_ && !gonderiyor_);
-    gonderiliyorSatiri_->setVisible(gonderiyor_);
+    kategoriSecici_->setEnabled(!tekrar_ && !gonderiyor());
+    gonderiliyorSatiri_->setVisible(gonderiyor());
     sonucKutusu_->setVisible(!sonucSatiri_.isEmpty());
     sonucKutusu_->setText(sonucSatiri_);
     if (tekrar_)
         kutuBoya(sonucKutusu_, amber100, amber800);
     else
         kutuBoya(sonucKutusu_, kirmizi100, kirmizi800);
-    kaydedildiBaglantisi_->setVisible(tekrar_ && !gonderiyor_);
+    kaydedildiBaglantisi_->setVisible(tekrar_ && !gonderiyor());
     duzen_->removeWidget(gonderiliyorSatiri_);
     duzen_->removeWidget(sonucKutusu_);
     duzen_->removeWidget(kaydedildiBaglantisi_);
@@ -1042,7 +1058,7 @@ void SsyGonderPenceresi::kategoriSonuclariniCiz() {
 }
 
 QCoro::Task<> SsyGonderPenceresi::kategoriSec(SgSecenek secim) {
-    if (tekrar_ || gonderiyor_)
+    if (tekrar_ || gonderiyor())
         co_return;
     secilenKategori_ = std::move(secim);
     co_await hazirla();
@@ -1120,7 +1136,7 @@ QList<std::pair<QString, QString>> SsyGonderPenceresi::govde() const {
 }
 
 QCoro::Task<> SsyGonderPenceresi::gonder() {
-    if (!hazirlik_ || gonderiyor_)
+    if (!hazirlik_ || gonderiyor())
         co_return;
     QPointer<SsyGonderPenceresi> ben = this;
     const bool yeniden = tekrar_;
@@ -1176,46 +1192,44 @@ QCoro::Task<> SsyGonderPenceresi::gonder() {
         if (!ben || !evet)
             co_return;
     }
-    gonderiyor_ = true;
     sonucSatiri_.clear();
-    ciz();
-    std::optional<Json> sonuc;
-    bool durumHatasi = false;
-    try {
-        if (yeniden && akis_->asama() == YazmaAsamasi::belirsiz) {
-            // The body that went out, under its id: the form did not change meanwhile.
-            auto gorev = akis_->tekrarDene();
-            sonuc = co_await std::move(gorev);
-        } else {
-            Json g = formJson(govde());
-            const SsyGonderIstemci *istemci = &ssyGonderIstemciProvider(oturum_);
-            SsYazmaAkisi::Gonderim gonderim = gonderimYap(istemci, g);
-            auto gorev = akis_->yazKimlikle(std::move(g), kimlik_, std::move(gonderim));
-            sonuc = co_await std::move(gorev);
-        }
-    } catch (...) {
-        durumHatasi = true;
+    SgKaydi::Yazma yazma;
+    if (yeniden && akis_->asama() == YazmaAsamasi::belirsiz) {
+        // The body that went out, under its id: the form did not change meanwhile.
+        yazma = [akis = akis_] {
+            return akis->tekrarDene();
+        };
+    } else {
+        const Json g = formJson(govde());
+        const SsYazmaAkisi::Gonderim gonderim = gonderimYap(&ssyGonderIstemciProvider(oturum_), g);
+        yazma = [akis = akis_, g, kimlik = kimlik_, gonderim] {
+            return akis->yazKimlikle(g, kimlik, gonderim);
+        };
     }
-    if (!ben)
+    // The flow has no read-back: the open send waits for the user ("Yeniden dene", "gönderildi
+    // say"); the outcome is drawn in the body's own box.
+    SgKaydi::Ayar ayar{
+        .akis = akis_, .hemenOku = false, .reddet = [](const QString &, const std::optional<EtHata> &) {
+        }};
+    QCoro::Task<SgKaydi::Sonuc> kayit = SgKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const SgKaydi::Sonuc k = co_await std::move(kayit);
+    if (!ben || k.gonderilmedi)
         co_return;
-    gonderiyor_ = false;
-    if (durumHatasi) {
+    if (!k.durumHatasi.isEmpty()) {
         sonucSatiri_ = s("Önceki gönderim sürüyor; sonucu gelince tekrar deneyin.");
         ciz();
         co_return;
     }
-    co_await akisSonucu(std::move(sonuc));
+    co_await akisSonucu(k.sonuc, k.hata, k.belirsiz);
 }
 
-QCoro::Task<> SsyGonderPenceresi::akisSonucu(std::optional<Json> sonuc) {
+QCoro::Task<> SsyGonderPenceresi::akisSonucu(std::optional<Json> sonuc, std::optional<EtHata> h, bool acik) {
     QPointer<SsyGonderPenceresi> ben = this;
     if (sonuc) {
         tekrar_ = false;
         sonucaGore(jsonSonuc(*sonuc));
         co_return;
     }
-    const std::optional<EtHata> &h = akis_->hata();
-    const bool acik = akis_->asama() == YazmaAsamasi::belirsiz;
     if (h) {
         hatayaGore(*h, acik || sgBelirsiz(*h));
     } else {
@@ -1252,7 +1266,7 @@ void SsyGonderPenceresi::hatayaGore(const EtHata &h, bool belirsiz) {
 }
 
 QCoro::Task<> SsyGonderPenceresi::kaydedildiSay() {
-    if (!tekrar_ || gonderiyor_)
+    if (!tekrar_ || gonderiyor())
         co_return;
     QPointer<SsyGonderPenceresi> ben = this;
     auto g = akis_->kaydedildiSay();

@@ -27,7 +27,8 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxGirdi;
-class DpxPencere;
+class DpxFormDurumu;
+class DpxFormPenceresi;
 class EtHata;
 class Kapsayici;
 template <class T> class DpxSecici;
@@ -49,7 +50,7 @@ public:
     ac(QWidget *baglam, Kapsayici &oturum, SsyDepoUrunu urun, SsyPazaryeri pazaryeri, QString platform);
 
     // The frame whose primary button follows the state (set by ac; tests may set their own).
-    void cerceveAyarla(DpxPencere *cerceve);
+    void cerceveAyarla(DpxFormPenceresi *cerceve);
     QString baslik() const;
     Durum durum() const;
     QString birincilEtiket() const;
@@ -64,7 +65,7 @@ public:
     const QString &yuklemeHatasi() const { return yuklemeHatasi_; }
     const QString &sonucSatiri() const { return sonucSatiri_; }
     bool tekrarKipi() const { return tekrar_; }
-    bool gonderiyor() const { return gonderiyor_; }
+    bool gonderiyor() const;
     QString istekKimligi() const;
     bool kategoriSeciciAcik() const { return kategoriAcik_; }
     const std::optional<SgSecenek> &secilenKategori() const { return secilenKategori_; }
@@ -142,14 +143,17 @@ private:
     void kategoriYaz(const QString &metin);
     void sonucaGore(const SgSonuc &s);
     void hatayaGore(const EtHata &h, bool belirsiz);
-    QCoro::Task<> akisSonucu(std::optional<Json> sonuc);
+    QCoro::Task<> akisSonucu(std::optional<Json> sonuc, std::optional<EtHata> hata, bool acik);
+    void durumuBagla(DpxFormDurumu *durum);
 
     Kapsayici &oturum_;
     SsyDepoUrunu urun_;
     SsyPazaryeri pazaryeri_;
     QString platform_;
     Onaylayici onay_;
-    QPointer<DpxPencere> cerceve_;
+    QPointer<DpxFormPenceresi> cerceve_;
+    // The send's state (busy while it goes): the body's own until a frame gives its.
+    QPointer<DpxFormDurumu> durum_;
     QPointer<SsYazmaAkisi> akis_;
 
     std::optional<SgHazirlik> hazirlik_;
@@ -174,7 +178,6 @@ private:
     QString ilkMarka_;
     QHash<QString, QString> ilkOzellikler_;
     QSet<QString> ilkGorseller_;
-    bool gonderiyor_ = false;
     QString kimlik_;
     QString sonucSatiri_;
     bool tekrar_ = false;

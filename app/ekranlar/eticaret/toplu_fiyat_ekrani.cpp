@@ -1,5 +1,6 @@
 #include "app/ekranlar/eticaret/toplu_fiyat_ekrani.h"
 
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 
 #include "app/core/tokensiz_istemci.h"
@@ -7,6 +8,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_baglanti.h"
@@ -22,6 +24,7 @@
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/pencere_kisayolu.h"
@@ -138,15 +141,14 @@ QCoro::Task<> ayarlar(QPointer<TopluFiyatEkrani> ekran) {
     d->listeyiOku();
 }
 
+using TfAyarKaydi = FormKaydi<TopluFiyatDenetleyici::AyarSonucu, EtHata>;
+
 } // namespace
 
 QCoro::Task<> tfAyarKaydet(QPointer<TfKanalAyarPenceresi> p) {
-    if (!p || p->kaydediyor_ || !p->d_)
+    if (!p || !p->d_ || !p->durum_ || p->durum_->mesgul())
         co_return;
-    p->kaydediyor_ = true;
     p->hata_->hide();
-    if (p->pencere_)
-        p->pencere_->mesgulAyarla(true);
     QHash<QString, TfKanalAlanlari> alanlar;
     for (const FiyatSutun &s : p->sutunlar_) {
         p->komisyon_.value(s.kod)->setSaltOkunur(true);
@@ -154,26 +156,31 @@ QCoro::Task<> tfAyarKaydet(QPointer<TfKanalAyarPenceresi> p) {
         alanlar.insert(s.kod, {p->komisyon_.value(s.kod)->metin(), p->kargo_.value(s.kod)->metin()});
     }
     QPointer<TopluFiyatDenetleyici> d = p->d_;
-    const TopluFiyatDenetleyici::AyarSonucu r = co_await d->kanalAyarlariKaydet(p->sutunlar_, alanlar);
+    const QList<FiyatSutun> sutunlar = p->sutunlar_;
+    // The controller reads its own failure into the result: the line under the fields shows it.
+    TfAyarKaydi::Yazma yazma = [d, sutunlar, alanlar] {
+        return formIstegi(d->kanalAyarlariKaydet(sutunlar, alanlar));
+    };
+    QCoro::Task<TfAyarKaydi::Sonuc> kayit = TfAyarKaydi::kaydet(*p->durum_, std::move(yazma));
+    const TfAyarKaydi::Sonuc s = co_await std::move(kayit);
     if (!p)
         co_return;
-    p->kaydediyor_ = false;
-    if (p->pencere_)
-        p->pencere_->mesgulAyarla(false);
-    for (const FiyatSutun &s : p->sutunlar_) {
-        p->komisyon_.value(s.kod)->setSaltOkunur(false);
-        p->kargo_.value(s.kod)->setSaltOkunur(false);
+    for (const FiyatSutun &c : p->sutunlar_) {
+        p->komisyon_.value(c.kod)->setSaltOkunur(false);
+        p->kargo_.value(c.kod)->setSaltOkunur(false);
     }
-    if (r.hata) {
-        p->hata_->setText(*r.hata);
+    if (!s.sonuc)
+        co_return;
+    if (s.sonuc->hata) {
+        p->hata_->setText(*s.sonuc->hata);
         p->hata_->show();
         co_return;
     }
-    dpxDiyalogKapat(p, r.kaydedildi);
+    dpxDiyalogKapat(p, s.sonuc->kaydedildi);
 }
 
 TfKanalAyarPenceresi::TfKanalAyarPenceresi(TopluFiyatDenetleyici *d, QList<FiyatSutun> sutunlar, QWidget *ust)
-    : QWidget(ust), d_(d), sutunlar_(std::move(sutunlar)) {
+    : QWidget(ust), d_(d), sutunlar_(std::move(sutunlar)), durum_(new DpxFormDurumu(this)) {
     setObjectName(QStringLiteral("tfKanalAyarPenceresi"));
     auto *dz = dpxDikeyDuzen(this, 10);
     auto *not_ =
@@ -211,6 +218,12 @@ TfKanalAyarPenceresi::TfKanalAyarPenceresi(TopluFiyatDenetleyici *d, QList<Fiyat
     hata_->setWordWrap(true);
     hata_->hide();
     dz->addWidget(hata_);
+}
+
+void TfKanalAyarPenceresi::pencereAyarla(DpxFormPenceresi *p) {
+    if (durum_ && durum_->parent() == this)
+        durum_->deleteLater();
+    durum_ = &p->durum();
 }
 
 void TfKanalAyarPenceresi::kaydet() {

@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/toplu_fiyat_karti.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -19,7 +20,8 @@ namespace tarvix {
 
 class DpxDugme;
 class DpxGirdi;
-class DpxPencere;
+class DpxFormDurumu;
+class DpxFormPenceresi;
 class DpxSayfalama;
 class TfUrunKarti;
 template <class T> class DpxMiniSecim;
@@ -35,7 +37,8 @@ public:
     DpxGirdi *komisyonAlani(const QString &kod) const { return komisyon_.value(kod); }
     DpxGirdi *kargoAlani(const QString &kod) const { return kargo_.value(kod); }
     QLabel *hataYazisi() const { return hata_; }
-    void pencereAyarla(DpxPencere *p) { pencere_ = p; }
+    // The save's state is the window's once the body is in one.
+    void pencereAyarla(DpxFormPenceresi *p);
 
 private:
     friend QCoro::Task<> tfAyarKaydet(QPointer<TfKanalAyarPenceresi> p);
@@ -43,8 +46,8 @@ private:
     QList<FiyatSutun> sutunlar_;
     QHash<QString, DpxGirdi *> komisyon_, kargo_;
     QLabel *hata_;
-    DpxPencere *pencere_ = nullptr;
-    bool kaydediyor_ = false;
+    // The editor's state (busy while the save goes): the body's own until a window gives its.
+    QPointer<DpxFormDurumu> durum_;
 };
 
 class TopluFiyatEkrani : public QWidget {

@@ -3,8 +3,10 @@
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"
+#include "app/kit/dpx_form_durumu.h"
 
 #include <cmath>
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr double kEsik = 0.005;
 const char *const kAnahtarlar[3] = {"maliyet", "kargo", "hizmet"};
+
+using KalemKaydi = FormKaydi<PzmKalemDuzenDenetleyici::Sonuc, PzmHata>;
 
 double deger(const PzmFinansKalemi &k, int alan) {
     switch (alan) {
@@ -87,6 +91,7 @@ PzmKalemDuzenDenetleyici::PzmKalemDuzenDenetleyici(Kapsayici &oturum, QString ka
     : QObject(ust), oturum_(oturum), kanal_(std::move(kanal)), siparisNo_(std::move(siparisNo)),
       kalem_(std::move(kalem)), okunan_(std::make_shared<std::optional<PzmSiparisFinansi>>()),
       bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
+    durumAyarla(new DpxFormDurumu(this));
     for (int a = 0; a < 3; ++a)
         metinler_[a] = crSayiGirdisi(deger(kalem_, a));
     // A save an earlier run left open comes back open under its id, with the values it sent: the
@@ -124,7 +129,14 @@ void PzmKalemDuzenDenetleyici::metinYaz(Alan a, const QString &metin) {
 }
 
 bool PzmKalemDuzenDenetleyici::mesgul() const {
-    return kaydediyor_;
+    return durum_ && durum_->mesgul();
+}
+
+void PzmKalemDuzenDenetleyici::durumAyarla(DpxFormDurumu *durum) {
+    if (durum_ && durum_->parent() == this)
+        durum_->deleteLater();
+    durum_ = durum;
+    connect(durum, &DpxFormDurumu::mesgulDegisti, this, &PzmKalemDuzenDenetleyici::guncellendi);
 }
 
 std::optional<Json> PzmKalemDuzenDenetleyici::govde() const {
@@ -173,16 +185,30 @@ void PzmKalemDuzenDenetleyici::kalemiYenile() {
 }
 
 QCoro::Task<PzmKalemDuzenDenetleyici::Sonuc> PzmKalemDuzenDenetleyici::kaydet() {
-    if (kaydediyor_)
+    if (mesgul() || !durum_)
         co_return Sonuc::kalir;
-    std::optional<Json> g = govde();
+    const std::optional<Json> g = govde();
     if (!g) {
         hata_ = kGirdiHatasi;
         Q_EMIT guncellendi();
         co_return Sonuc::kalir;
     }
     QPointer<PzmKalemDuzenDenetleyici> ben(this);
-    kaydediyor_ = true;
+    KalemKaydi::Yazma yazma = [this, g = *g] {
+        return formIstegi(kaydetAdimlari(g));
+    };
+    // The outcome is the editor's own (its band), the hub's flow settled by its own check.
+    KalemKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<PzmHata> &) {
+    }};
+    QCoro::Task<KalemKaydi::Sonuc> kayit = KalemKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const KalemKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || !s.sonuc)
+        co_return Sonuc::kalir;
+    co_return *s.sonuc;
+}
+
+QCoro::Task<PzmKalemDuzenDenetleyici::Sonuc> PzmKalemDuzenDenetleyici::kaydetAdimlari(Json g) {
+    QPointer<PzmKalemDuzenDenetleyici> ben(this);
     hata_.clear();
     Q_EMIT guncellendi();
     // An open outcome is settled first: the finance read again tells whether the earlier save
@@ -194,7 +220,6 @@ QCoro::Task<PzmKalemDuzenDenetleyici::Sonuc> PzmKalemDuzenDenetleyici::kaydet() 
         if (!ben)
             co_return Sonuc::kalir;
         if (!a || a != akis_ || a->kontrolGerekli()) {
-            kaydediyor_ = false;
             hata_ = a && !a->kontrolMesaji().isEmpty() ? a->kontrolMesaji() : PzmHata::kBelirsiz;
             Q_EMIT guncellendi();
             co_return Sonuc::kalir;
@@ -205,30 +230,30 @@ QCoro::Task<PzmKalemDuzenDenetleyici::Sonuc> PzmKalemDuzenDenetleyici::kaydet() 
             mesaj_.clear();
             kalemiYenile();
             akisBirak();
-            g = govde();
+            const std::optional<Json> yeni = govde();
+            if (!yeni)
+                co_return Sonuc::kalir;
+            g = *yeni;
         }
     }
-    if (g->size() == 1) {
-        kaydediyor_ = false;
+    if (g.size() == 1) {
         Q_EMIT guncellendi();
         co_return finans_ ? Sonuc::kaydedildi : Sonuc::degisiklikYok;
     }
-    const bool ayni = akis_ && akis_->govde().value_or(Json()) == *g;
+    const bool ayni = akis_ && akis_->govde().value_or(Json()) == g;
     if (ayni && akis_->engelli()) {
         // The same body was refused for good: sending it again cannot help.
-        kaydediyor_ = false;
         hata_ = akis_->sonHata() ? akis_->sonHata()->message() : QString();
         Q_EMIT guncellendi();
         co_return Sonuc::kalir;
     }
     if (!ayni || !akis_->gonderebilir())
-        akisKur(*g); // another body, or nothing open: a new write under a new id
+        akisKur(g); // another body, or nothing open: a new write under a new id
     QPointer<Akis> a = akis_;
     Akis *akis = a;
     co_await akis->gonder();
     if (!ben)
         co_return Sonuc::kalir;
-    kaydediyor_ = false;
     if (!a || a != akis_) {
         Q_EMIT guncellendi();
         co_return Sonuc::kalir;

@@ -20,6 +20,7 @@
 namespace tarvix {
 
 class BekleyenYazmalar;
+class DpxFormDurumu;
 class Kapsayici;
 class PzmIstemci;
 
@@ -56,7 +57,10 @@ public:
     const QString &metin(Alan a) const { return metinler_[a]; }
     void metinYaz(Alan a, const QString &metin);
     const QString &hata() const { return hata_; }
+    // A save runs: the one editor save is busy on the editor's state.
     bool mesgul() const;
+    // The state of the window the editor is in (its own until then), whose save this is.
+    void durumAyarla(DpxFormDurumu *durum);
     Akis *akis() const { return akis_; }
     // The key of the line's writes in the pending file.
     QString anahtar() const;
@@ -72,6 +76,8 @@ Q_SIGNALS:
     void guncellendi();
 
 private:
+    // The save's steps once the state is busy: an open outcome settled, then the send.
+    QCoro::Task<Sonuc> kaydetAdimlari(Json g);
     void akisKur(const Json &govde);
     void akisBirak();
     // The line as the server now holds it, after a check verified the earlier save.
@@ -86,7 +92,7 @@ private:
     std::shared_ptr<std::optional<PzmSiparisFinansi>> okunan_;
     QPointer<Akis> akis_;
     std::shared_ptr<BekleyenYazmalar> bekleyen_;
-    bool kaydediyor_ = false;
+    QPointer<DpxFormDurumu> durum_;
 };
 
 } // namespace tarvix

@@ -33,6 +33,7 @@ PzmKalemDuzenlePenceresi::PzmKalemDuzenlePenceresi(Kapsayici &oturum, QString ka
       d_(new PzmKalemDuzenDenetleyici(oturum, std::move(kanal), std::move(siparisNo), std::move(kalem), this,
                                       std::move(bekleyen))),
       sonuc_(std::move(sonuc)) {
+    d_->durumAyarla(&durum());
     connect(this, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
     // Dirty while a typed amount differs from the line's (or cannot be read): the close asks.
     kirliIslevAyarla([this] {
@@ -96,7 +97,6 @@ void PzmKalemDuzenlePenceresi::ciz() {
                                                                       : QStringLiteral("Kaydet");
     if (birincilEtiket() != etiket)
         birincilAyarla(etiket, [this] { Q_EMIT kaydetIstendi(); });
-    mesgulAyarla(d_->mesgul());
     for (int a = 0; a < 3; ++a)
         girdiler_[a]->setSaltOkunur(d_->mesgul());
     if (!d_->hata().isEmpty())

@@ -1,13 +1,23 @@
 #include "app/ekranlar/pazaryeri/pzm_kampanya_aktar.h"
 
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
+#include "app/kit/dpx_form_durumu.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
 namespace tarvix {
+
+namespace {
+
+// The files of one "Aktar", whatever their count, are the editor's one save.
+using KaKaydi = FormKaydi<bool, PzmHata>;
+
+} // namespace
 
 bool PzmKaAday::gonderilebilir() const {
     return (durum == PzmKaAdayDurumu::hazir || durum == PzmKaAdayDurumu::kayitHatasi) &&
@@ -18,7 +28,20 @@ PzmKampanyaAktarDenetleyici::PzmKampanyaAktarDenetleyici(PzmKampanyaIstemci iste
                                                          qint64 maksDosya, qint64 maksBayt, QObject *ust)
     : QObject(ust), istemci_(std::move(istemci)), kanal_(std::move(kanal)),
       maksDosya_(maksDosya > 0 ? maksDosya : PzmKampanyaAnalizi::kMaksDosya),
-      maksBayt_(maksBayt > 0 ? maksBayt : PzmKampanyaAnalizi::kMaksBayt) {}
+      maksBayt_(maksBayt > 0 ? maksBayt : PzmKampanyaAnalizi::kMaksBayt) {
+    durumAyarla(new DpxFormDurumu(this));
+}
+
+bool PzmKampanyaAktarDenetleyici::kaydediyor() const {
+    return durum_ && durum_->mesgul();
+}
+
+void PzmKampanyaAktarDenetleyici::durumAyarla(DpxFormDurumu *durum) {
+    if (durum_ && durum_->parent() == this)
+        durum_->deleteLater();
+    durum_ = durum;
+    connect(durum, &DpxFormDurumu::mesgulDegisti, this, &PzmKampanyaAktarDenetleyici::guncellendi);
+}
 
 void PzmKampanyaAktarDenetleyici::kdvDahilAyarla(bool v) {
     kdvDahil_ = v;
@@ -103,7 +126,7 @@ PzmKampanyaAktarDenetleyici::retBildirimi(const QStringList &retler) {
 }
 
 void PzmKampanyaAktarDenetleyici::kaldir(int i) {
-    if (i < 0 || i >= adaylar_.size() || kaydediyor_)
+    if (i < 0 || i >= adaylar_.size() || kaydediyor())
         return;
     const PzmKaAdayDurumu d = adaylar_.at(i).durum;
     if (d == PzmKaAdayDurumu::kaydediliyor || d == PzmKaAdayDurumu::kaydedildi)
@@ -175,7 +198,7 @@ QCoro::Task<> PzmKampanyaAktarDenetleyici::onizle(int i) {
 QCoro::Task<std::optional<QString>> PzmKampanyaAktarDenetleyici::kaydet(bool *tamam) {
     if (tamam)
         *tamam = false;
-    if (kaydediyor_)
+    if (kaydediyor() || !durum_)
         co_return std::nullopt;
     QStringList kimlikler;
     bool eksik = false;
@@ -189,11 +212,25 @@ QCoro::Task<std::optional<QString>> PzmKampanyaAktarDenetleyici::kaydet(bool *ta
         co_return eksik ? QStringLiteral("Kampanya adı ve dönem boş olamaz")
                         : QStringLiteral("Aktarılacak dosya yok");
     QPointer<PzmKampanyaAktarDenetleyici> ben(this);
-    kaydediyor_ = true;
+    KaKaydi::Yazma yazma = [this, kimlikler] {
+        return formIstegi(aktar(kimlikler));
+    };
+    // Each file's outcome is its own row's.
+    KaKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<PzmHata> &) {
+    }};
+    QCoro::Task<KaKaydi::Sonuc> kayit = KaKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const KaKaydi::Sonuc s = co_await std::move(kayit);
+    if (ben && tamam && s.sonuc)
+        *tamam = *s.sonuc;
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> PzmKampanyaAktarDenetleyici::aktar(QStringList kimlikler) {
+    QPointer<PzmKampanyaAktarDenetleyici> ben(this);
     Q_EMIT guncellendi();
     for (QString kimlik : kimlikler) {
         if (!ben)
-            co_return std::nullopt;
+            co_return false;
         auto it = std::find_if(adaylar_.begin(), adaylar_.end(),
                                [&kimlik](const PzmKaAday &a) { return a.istekKimligi == kimlik; });
         if (it == adaylar_.end())
@@ -217,7 +254,7 @@ QCoro::Task<std::optional<QString>> PzmKampanyaAktarDenetleyici::kaydet(bool *ta
             yanitiBekle(istemci.kampanyaKaydet(kanal, ad, veri, kampanya, bas, bit, kdv, kimlik));
         const IstekYaniti<PzmKaKayitSonucu> yanit = co_await std::move(istek);
         if (!ben)
-            co_return std::nullopt;
+            co_return false;
         it = std::find_if(adaylar_.begin(), adaylar_.end(),
                           [&kimlik](const PzmKaAday &a) { return a.istekKimligi == kimlik; });
         if (it == adaylar_.end())
@@ -236,12 +273,9 @@ QCoro::Task<std::optional<QString>> PzmKampanyaAktarDenetleyici::kaydet(bool *ta
         it->mesaj = s ? s->metin : pzmHataMetni(yanit.hata);
         Q_EMIT guncellendi();
     }
-    kaydediyor_ = false;
-    if (tamam)
-        *tamam = std::all_of(adaylar_.begin(), adaylar_.end(),
-                             [](const PzmKaAday &a) { return a.durum == PzmKaAdayDurumu::kaydedildi; });
     Q_EMIT guncellendi();
-    co_return std::nullopt;
+    co_return std::all_of(adaylar_.begin(), adaylar_.end(),
+                          [](const PzmKaAday &a) { return a.durum == PzmKaAdayDurumu::kaydedildi; });
 }
 
 } // namespace tarvix

@@ -13,11 +13,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 
 namespace tarvix {
+
+class DpxFormDurumu;
 
 enum class PzmKaAdayDurumu { okunuyor, hazir, hata, kaydediliyor, kaydedildi, kayitHatasi };
 
@@ -51,7 +54,10 @@ public:
     PzmKaAday &aday(int i) { return adaylar_[i]; }
     bool kdvDahil() const { return kdvDahil_; }
     void kdvDahilAyarla(bool v);
-    bool kaydediyor() const { return kaydediyor_; }
+    // A save runs: the one editor save is busy on the editor's state.
+    bool kaydediyor() const;
+    // The state of the window the import is in (its own until then), whose save this is.
+    void durumAyarla(DpxFormDurumu *durum);
     int kaydedilen() const { return kaydedilen_; }
     int gonderilebilirSayisi() const;
     qint64 maksMb() const { return maksBayt_ / (1024 * 1024); }
@@ -73,13 +79,15 @@ Q_SIGNALS:
 
 private:
     QString icerik(const PzmKaAday &a) const;
+    // The candidates of those ids saved in order once the state is busy; whether all are saved.
+    QCoro::Task<bool> aktar(QStringList kimlikler);
 
     PzmKampanyaIstemci istemci_;
     QString kanal_;
     qint64 maksDosya_, maksBayt_;
     QList<PzmKaAday> adaylar_;
     bool kdvDahil_ = false;
-    bool kaydediyor_ = false;
+    QPointer<DpxFormDurumu> durum_;
     int kaydedilen_ = 0;
 };
 

@@ -99,6 +99,7 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
 
 void PzmKampanyaAktarPenceresi::pencereAyarla(DpxFormPenceresi *pencere) {
     pencere_ = pencere;
+    d_.durumAyarla(&pencere->durum());
     pencere->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
     altGuncelle();
 }
@@ -181,7 +182,6 @@ void PzmKampanyaAktarPenceresi::altGuncelle() {
     if (!pencere_)
         return;
     const int n = d_.gonderilebilirSayisi();
-    pencere_->mesgulAyarla(d_.kaydediyor());
     const QString etiket = n > 0 ? QStringLiteral("Aktar (%1)").arg(n) : QStringLiteral("Aktar");
     if (pencere_->birincilEtiket() != etiket)
         pencere_->birincilAyarla(etiket, [p = pencere_] {

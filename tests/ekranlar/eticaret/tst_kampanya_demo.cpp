@@ -315,7 +315,7 @@ private Q_SLOTS:
         };
 
         QVERIFY(tiklandi(olustur));
-        QTRY_VERIFY(!d->mesgul && !d->hata.isEmpty());
+        QTRY_VERIFY(!d->mesgul() && !d->hata.isEmpty());
         QVERIFY(!d->belirsiz);
         QVERIFY(yaziGorunur(k, d->hata));
         QVERIFY(!k->bant()->isVisible());
@@ -325,7 +325,7 @@ private Q_SLOTS:
         dusur(o, KuponHizliIstemci::kYol);
         const auto once = postlar();
         QVERIFY(tiklandi(olustur));
-        QTRY_VERIFY(!d->mesgul && k->bant()->isVisible());
+        QTRY_VERIFY(!d->mesgul() && k->bant()->isVisible());
         QVERIFY(d->belirsiz && d->sonuclar.isEmpty());
         QVERIFY(k->bant()->metin().startsWith(d->hata));
         QVERIFY(!yaziGorunur(k, d->hata)); // the band tells it, not the red line
@@ -350,9 +350,9 @@ private Q_SLOTS:
         const QString bantMetni = k->bant()->metin();
         QVERIFY(tiklandi(k->bant()->dugme(QStringLiteral("kupon-hizli-yeniden"))));
         // While the resend runs the band stays with its text and the form held.
-        QVERIFY(d->mesgul && k->bant()->isVisible() && k->bant()->metin() == bantMetni);
+        QVERIFY(d->mesgul() && k->bant()->isVisible() && k->bant()->metin() == bantMetni);
         QVERIFY(!alan("kupon-hizli-deger")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!d->mesgul && !d->belirsiz, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->mesgul() && !d->belirsiz, 10000);
         QVERIFY2(d->hata.isEmpty(), qPrintable(d->hata));
         QVERIFY(!k->bant()->isVisible());
         QCOMPARE(d->kodlar().size(), 15);

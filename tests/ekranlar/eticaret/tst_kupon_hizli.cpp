@@ -188,7 +188,7 @@ private Q_SLOTS:
             QByteArray(R"({"tur":"2","deger":12.5,"alt":0.0,"kullanim":1,"bas":"2024-02-27",)"
                        R"("bit":"2024-12-31","sayi":10,"onek":"YAZ","baslik":"","varsayilan_kaydet":"1"})"));
         QCOMPARE(o.d.sonuclar.size(), 25);
-        QVERIFY(o.d.hata.isEmpty() && !o.d.mesgul);
+        QVERIFY(o.d.hata.isEmpty() && !o.d.mesgul());
     }
 
     // The typed numbers go as the kit's reader reads them ("2.000" is two thousand), or not at
@@ -383,7 +383,7 @@ private Q_SLOTS:
             QCOMPARE(o.d.hata, hata);
         else
             QVERIFY(!o.d.hata.isEmpty());
-        QVERIFY(!o.d.mesgul);
+        QVERIFY(!o.d.mesgul());
     }
 
     void csv_data() {

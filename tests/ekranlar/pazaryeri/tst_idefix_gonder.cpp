@@ -426,10 +426,8 @@ private Q_SLOTS:
         const QByteArray kimlik = o.istekler(kGonder).front().baslik("X-Istek-Kimligi");
         QVERIFY(kimlik.startsWith("pzm-"));
         QCOMPARE(o.istekler(kGonder).front().json(), y->govde);
-        if (sonuc == KanalSonuc::hata) {
+        if (sonuc == KanalSonuc::hata)
             QCOMPARE(g.formHatasi(), std::optional<QString>(QStringLiteral("Marka geçersiz")));
-            QVERIFY(!g.gonderiliyor());
-        }
         QCOMPARE(g.acikGonderimVar(), sonuc == KanalSonuc::belirsiz);
         if (sonuc != KanalSonuc::belirsiz)
             return;

@@ -11,6 +11,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_sayi.h"
@@ -97,6 +98,14 @@ void doldur(IdfGonderDenetleyici &g) {
         g.markaSec(g.markaSecenekleri().front().second, g.markaSecenekleri().front().first);
 }
 
+// The confirm button of the open confirmation; null while there is none.
+QAbstractButton *onayDugmesi(QWidget *pencere) {
+    for (QWidget *kutu : pencere->findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+        if (kutu->isVisible())
+            return kutu->findChild<QAbstractButton *>(QStringLiteral("onay"));
+    return nullptr;
+}
+
 } // namespace
 
 class TstIdefixGonderDemo : public QObject {
@@ -156,6 +165,38 @@ private Q_SLOTS:
             bekle(o.u->ayniyiGonder(o.u->acikYazimlar().front().anahtar));
         QCOMPARE(ayni->sonuc, KanalSonuc::tamam);
         QCOMPARE(ayni->metin, QStringLiteral("Bu istek daha önce işlendi."));
+        QCOMPARE(o.havuzda(kart), 1);
+    }
+
+    // The same from the window: confirmed, the send goes once while the window is busy with it, and
+    // the window closes with it.
+    void penceredenGonderim() {
+        Ortam o;
+        QVERIFY(o.kur());
+        const qint64 kart = o.kartlar(1).value(0);
+        IdefixUrunSekmesi sekme(o.d.k());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        sekme.tekGonder(kart, QStringLiteral("Kart"));
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY(
+            (p = sekme.window()->findChild<DpxFormPenceresi *>(QStringLiteral("idf-gonder-penceresi"))) &&
+            p->isVisible());
+        IdfGonderGovdesi *g = p->findChild<IdfGonderGovdesi *>();
+        QVERIFY(g);
+        IdfGonderDenetleyici &d = g->denetleyici();
+        QTRY_VERIFY(d.hazirlik() && !d.form().yukleniyor && !d.form().ozellikYukleniyor);
+        doldur(d);
+        const QPointer<DpxFormPenceresi> acik(p);
+        bool mesguldu = false;
+        connect(&p->durum(), &DpxFormDurumu::mesgulDegisti, p, [&](bool m) { mesguldu = mesguldu || m; });
+        g->gonder();
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = onayDugmesi(sekme.window())));
+        evet->click();
+        QTRY_VERIFY(!acik);
+        QVERIFY(mesguldu);
         QCOMPARE(o.havuzda(kart), 1);
     }
 

@@ -295,7 +295,7 @@ QCoro::Task<KanalYazimSonucu> IdfGonderDenetleyici::kategoriSenkron() {
 }
 
 std::optional<IdfYazim> IdfGonderDenetleyici::hazirla() {
-    if (gonderiliyor_ || !hazirlik_)
+    if (!hazirlik_)
         return std::nullopt;
     QString hata = idfGonderDenetle(form_);
     IdfYazim y = idfGonderYazimi(form_);
@@ -321,22 +321,15 @@ std::optional<IdfYazim> IdfGonderDenetleyici::hazirla() {
 }
 
 QCoro::Task<KanalYazimSonucu> IdfGonderDenetleyici::gonder(IdfYazim yazim) {
-    if (gonderiliyor_)
-        co_return KanalYazimSonucu{KanalSonuc::hata, {}};
     QPointer<IdfGonderDenetleyici> ben(this);
-    gonderiliyor_ = true;
-    Q_EMIT degisti();
     QCoro::Task<KanalYazimSonucu> t = urunler_.gonderimYaz(std::move(yazim));
     KanalYazimSonucu s = co_await std::move(t);
     if (!ben)
         co_return s;
     if (s.sonuc == KanalSonuc::tamam && s.metin.isEmpty())
         s.metin = QStringLiteral("Ürün idefix'e gönderildi.");
-    if (s.sonuc == KanalSonuc::hata) {
+    if (s.sonuc == KanalSonuc::hata)
         formHatasi_ = s.metin;
-        gonderiliyor_ = false;
-    }
-    // After a success or an open outcome the window closes; sending stays set until it does.
     Q_EMIT degisti();
     co_return s;
 }

@@ -41,7 +41,6 @@ public:
     bool kategoriGerekli() const;
     bool agacYok() const { return agacYok_; }
     bool agacYenileniyor() const { return agacYenileniyor_; }
-    bool gonderiliyor() const { return gonderiliyor_; }
     // The prepared title, else the name the opener passed.
     QString baslik() const;
     qint64 stok() const;
@@ -73,7 +72,8 @@ public:
 
     // The checks: the submission to confirm, or none with the form error set.
     std::optional<IdfYazim> hazirla();
-    // Sends it once confirmed; a refusal becomes the form error and the window stays.
+    // Sends it once confirmed (the window's one save keeps it to one at a time); a refusal becomes
+    // the form error and the window stays.
     QCoro::Task<KanalYazimSonucu> gonder(IdfYazim yazim);
 
 Q_SIGNALS:
@@ -91,7 +91,7 @@ private:
     IdfGonderFormu yuklenen_;
     std::optional<Json> hazirlik_;
     std::optional<QString> yuklemeHatasi_, formHatasi_, ozellikHatasi_;
-    bool agacYok_ = false, agacYenileniyor_ = false, gonderiliyor_ = false, dolduruldu_ = false;
+    bool agacYok_ = false, agacYenileniyor_ = false, dolduruldu_ = false;
     int yukNo_ = 0, ozNo_ = 0;
     KanalKimligi agacKimligi_;
 };

@@ -5,12 +5,14 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_form_kaydi.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -304,7 +306,6 @@ void IdfGonderGovdesi::ciz() {
     p.yukHata->setText(d_->yuklemeHatasi().value_or(QString()));
     p.bekliyor->setVisible(!h && !d_->yuklemeHatasi());
     p.form->setVisible(h && !d_->yuklemeHatasi());
-    Q_EMIT durumDegisti();
     if (!h)
         return;
     // The server fills the form after the window opened, and its defaults only once a category
@@ -318,7 +319,7 @@ void IdfGonderGovdesi::ciz() {
     p.baslik->setText(d_->baslik());
     p.formHata->setVisible(d_->formHatasi().has_value());
     p.formHata->setText(d_->formHatasi().value_or(QString()));
-    p.acik->setVisible(d_->acikGonderimVar() && !d_->gonderiliyor());
+    p.acik->setVisible(d_->acikGonderimVar() && !(durum_ && durum_->mesgul()));
     p.kategoriGerekli->setVisible(gerekli);
     p.kategoriGerekli->setText(azS(azAlan(*h, "hata_mesaji")));
     const std::optional<QString> kayitli = d_->kayitliDurum();
@@ -500,18 +501,30 @@ void pencereyiBitir(QWidget *govde, bool sonuc) {
 }
 
 QCoro::Task<> gonderAkisi(QPointer<IdfGonderGovdesi> g) {
+    const QPointer<DpxFormDurumu> durum = g->durum();
+    if (!durum || durum->mesgul() || durum->bitti() || durum->saltOkunur())
+        co_return;
     std::optional<IdfYazim> y = g->denetleyici().hazirla();
     if (!y)
         co_return;
     QCoro::Task<bool> onay =
         dpxOnay(g, y->onayBaslik, y->onayDugme, {.metin = y->onayMetin, .maddeler = y->maddeler});
     const bool evet = co_await std::move(onay);
-    if (!g || !evet)
+    if (!g || !durum || !evet)
         co_return;
-    QCoro::Task<KanalYazimSonucu> is = g->denetleyici().gonder(std::move(*y));
-    const KanalYazimSonucu s = co_await std::move(is);
-    if (!g)
+    IdfGonderDenetleyici *d = &g->denetleyici();
+    std::function<QCoro::Task<KanalYazimSonucu>()> yazim = [d, yazilan = std::move(*y)] {
+        return d->gonder(yazilan);
+    };
+    QCoro::Task<std::optional<KanalYazimSonucu>> kayit = kanalKaydet(*durum, std::move(yazim));
+    const std::optional<KanalYazimSonucu> yanit = co_await std::move(kayit);
+    if (!g || !durum || !yanit)
         co_return;
+    const KanalYazimSonucu s = *yanit;
+    // After a success or an open outcome the window closes: nothing more goes from it meanwhile
+    // (its end is still the window's to hand back).
+    if (s.sonuc != KanalSonuc::hata)
+        durum->saltOkunurAyarla(true);
     if (s.sonuc == KanalSonuc::tamam) {
         QWidget *ust = g->window();
         pencereyiBitir(g, true);
@@ -534,6 +547,11 @@ void IdfGonderGovdesi::agacYenile() {
     QCoro::Task<> t = agacAkisi(this);
 }
 
+void IdfGonderGovdesi::durumAyarla(DpxFormDurumu *durum) {
+    durum_ = durum;
+    connect(durum, &DpxFormDurumu::mesgulDegisti, this, [this] { ciz(); });
+}
+
 void IdfGonderGovdesi::gonder() {
     QCoro::Task<> t = gonderAkisi(this);
 }
@@ -549,11 +567,7 @@ QCoro::Task<std::optional<bool>> idfGonderPenceresi(QWidget *baglam, Kapsayici &
                                           .mesgulEtiket = QStringLiteral("Gönderiliyor")});
     pencere->setObjectName(QStringLiteral("idf-gonder-penceresi"));
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->gonder(); });
-    const auto durum = [pencere, govde] {
-        pencere->mesgulAyarla(govde->denetleyici().gonderiliyor());
-    };
-    QObject::connect(govde, &IdfGonderGovdesi::durumDegisti, pencere, durum);
-    durum();
+    govde->durumAyarla(&pencere->durum());
     QPointer<IdfGonderGovdesi> g(govde);
     pencere->kirliIslevAyarla([g] { return g && g->denetleyici().degistirildi(); });
     // What the server filled in after the window opened is no input of the user's.

@@ -4,6 +4,7 @@
 // the lowest-level category with the tree refresh, the brand, the category's attributes and up to
 // eight images, then the confirmation and the send on the card's uncertain-write flow.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 
 namespace tarvix {
 
+class DpxFormDurumu;
 class IdefixUrunDenetleyici;
 class IdfGonderDenetleyici;
 class Kapsayici;
@@ -33,10 +35,9 @@ public:
     IdfGonderDenetleyici &denetleyici() { return *d_; }
     // "idefix'e Gönder": the checks, the confirmation and the send.
     void gonder();
-
-Q_SIGNALS:
-    // The send button's state changed (sending, or the attributes could not be read).
-    void durumDegisti();
+    // The window's state, whose save the send is (busy while it goes, done once it closes).
+    void durumAyarla(DpxFormDurumu *durum);
+    DpxFormDurumu *durum() const { return durum_; }
 
 private:
     struct Parcalar;
@@ -49,6 +50,7 @@ private:
     Kapsayici &oturum_;
     IdfGonderDenetleyici *d_;
     std::unique_ptr<Parcalar> p_;
+    QPointer<DpxFormDurumu> durum_;
 };
 
 } // namespace tarvix

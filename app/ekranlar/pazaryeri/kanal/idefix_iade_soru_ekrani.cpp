@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_form_kaydi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
@@ -13,6 +14,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -407,45 +409,45 @@ void IdefixIadelerSekmesi::ciz() {
 
 namespace {
 
-// What the two write windows' bodies share: the controller and the sending flag; a body that
-// draws its own controls from the flag redraws in gonderimDegisti.
+// What the two write windows' bodies share: the controller and the window's state, busy while
+// the write goes; a body that draws its own controls from it redraws in gonderimDegisti.
 class YazimGovdesi : public QWidget {
 public:
     explicit YazimGovdesi(IdefixIadeDenetleyici &d) : d_(d) {}
     virtual void gonderimDegisti() {}
     // Something typed or chosen that closing the window would drop.
     virtual bool kirli() const = 0;
+    void durumAyarla(DpxFormDurumu *durum) {
+        durum_ = durum;
+        connect(durum, &DpxFormDurumu::mesgulDegisti, this, [this] { gonderimDegisti(); });
+    }
+    bool gonderiyor() const { return durum_ && durum_->mesgul(); }
     IdefixIadeDenetleyici &d_;
-    bool gonderiyor = false;
+
+private:
+    QPointer<DpxFormDurumu> durum_;
 };
 
-void gonderimAyarla(YazimGovdesi *g, DpxFormPenceresi *p, bool gonderiyor) {
-    g->gonderiyor = gonderiyor;
-    p->mesgulAyarla(gonderiyor);
-    g->gonderimDegisti();
-}
-
-// Confirms, then writes through the window's own path; a failure leaves the window open to try
-// again, any other answer closes it and is shown over the window below.
+// Confirms, then writes through the window's own path on the window's one save; a failure leaves
+// the window open to try again, any other answer closes it and is shown over the window below.
 QCoro::Task<> onaylaVeYaz(QPointer<YazimGovdesi> g, QPointer<DpxFormPenceresi> p, IdfIadeYazimi y,
                           QString onayMetni) {
-    gonderimAyarla(g, p, true);
     QCoro::Task<bool> onay = dpxOnay(g, y.yazim.onayBaslik, y.yazim.onayDugme,
                                      {.metin = onayMetni, .maddeler = y.yazim.maddeler, .tehlike = true});
     const bool evet = co_await std::move(onay);
-    if (!g || !p)
+    if (!g || !p || !evet)
         co_return;
-    if (!evet) {
-        gonderimAyarla(g, p, false);
-        co_return;
-    }
     const QString baslik = y.yazim.basarisizBaslik;
-    QCoro::Task<KanalYazimSonucu> is = g->d_.pencereYaz(std::move(y));
-    const KanalYazimSonucu s = co_await std::move(is);
-    if (!g || !p)
+    IdefixIadeDenetleyici *d = &g->d_;
+    std::function<QCoro::Task<KanalYazimSonucu>()> yazim = [d, y] {
+        return d->pencereYaz(y);
+    };
+    QCoro::Task<std::optional<KanalYazimSonucu>> kayit = kanalKaydet(p->durum(), std::move(yazim));
+    const std::optional<KanalYazimSonucu> yanit = co_await std::move(kayit);
+    if (!g || !p || !yanit)
         co_return;
+    const KanalYazimSonucu s = *yanit;
     if (s.sonuc == KanalSonuc::hata) {
-        gonderimAyarla(g, p, false);
         QCoro::Task<> h = dpxHata(g, baslik, s.metin);
         co_await std::move(h);
         co_return;
@@ -462,6 +464,8 @@ QCoro::Task<> onaylaVeYaz(QPointer<YazimGovdesi> g, QPointer<DpxFormPenceresi> p
 QCoro::Task<std::optional<bool>> yazimPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere,
                                                   QPointer<YazimGovdesi> g) {
     pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+    if (g)
+        g->durumAyarla(&pencere->durum());
     QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
     const QVariant sonuc = co_await std::move(ac);
     if (!sonuc.isValid())
@@ -530,7 +534,7 @@ QCoro::Task<> sebepleriAl(QPointer<RedGovdesi> g, KanalIstemci istemci) {
 }
 
 QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxFormPenceresi> p) {
-    if (!g || g->gonderiyor)
+    if (!g || g->gonderiyor())
         co_return;
     const IdfRedGirdisi girdi = g->girdi();
     const QString hata = idfRedDenetle(girdi);
@@ -596,7 +600,7 @@ public:
     void getirBaslat();
     void gonderimDegisti() override { ciz(); }
     void ciz() {
-        getir_->setEnabled(!getiriyor && !gonderiyor);
+        getir_->setEnabled(!getiriyor && !gonderiyor());
         getir_->setEtiket(getiriyor ? QStringLiteral("Getiriliyor") : QStringLiteral("Getir"));
         dpxDuzeniBosalt(bilgiDuzeni_);
         if (!girdi.bilgi)
@@ -708,13 +712,13 @@ QCoro::Task<> olusturGetir(QPointer<OlusturGovdesi> g) {
 }
 
 void OlusturGovdesi::getirBaslat() {
-    if (getiriyor || gonderiyor)
+    if (getiriyor || gonderiyor())
         return;
     QCoro::Task<> t = olusturGetir(this);
 }
 
 QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxFormPenceresi> p) {
-    if (!g || g->gonderiyor)
+    if (!g || g->gonderiyor())
         co_return;
     const QString hata = idfOlusturDenetle(g->girdi);
     g->hataGoster(hata);

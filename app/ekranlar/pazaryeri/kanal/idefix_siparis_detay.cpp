@@ -5,6 +5,7 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_form_kaydi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_metinleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
@@ -684,15 +685,19 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
                 const bool evet = co_await std::move(soru);
                 if (!p || !ben || !evet)
                     co_return;
-                p->mesgulAyarla(true);
-                QCoro::Task<KanalYazimSonucu> is =
-                    ben->denetleyici().gonder(tanim->ad, std::get<Json>(govde), tanim->basari);
-                const KanalYazimSonucu s = co_await std::move(is);
-                if (!p)
+                const QPointer<IdefixSiparisDetay> detay = ben;
+                const Json g = std::get<Json>(govde);
+                std::function<QCoro::Task<KanalYazimSonucu>()> yazim = [detay, tanim, g] {
+                    return detay->denetleyici().gonder(tanim->ad, g, tanim->basari);
+                };
+                QCoro::Task<std::optional<KanalYazimSonucu>> kayit =
+                    kanalKaydet(p->durum(), std::move(yazim));
+                const std::optional<KanalYazimSonucu> yanit = co_await std::move(kayit);
+                if (!p || !yanit)
                     co_return;
-                p->mesgulAyarla(false);
-                QCoro::Task<> g = sonucuGoster(p.data(), s);
-                co_await std::move(g);
+                const KanalYazimSonucu s = *yanit;
+                QCoro::Task<> sonuc = sonucuGoster(p.data(), s);
+                co_await std::move(sonuc);
                 // The form stays with its inputs after a refusal; it closes once the outcome is
                 // done or open, so the same request is not sent again from it at once.
                 if (p && s.sonuc != KanalSonuc::hata)

@@ -9,6 +9,7 @@ target_sources(app_pazaryeri PRIVATE
     kanal/kanal_ayarlari.h kanal/kanal_ayarlari.cpp)
 target_sources(app_pazaryeri PRIVATE
     kanal/kanal_metinleri.h kanal/kanal_metinleri.cpp
+    kanal/kanal_form_kaydi.h kanal/kanal_form_kaydi.cpp
     kanal/kanal_siparis_govdesi.h kanal/kanal_siparis_govdesi.cpp
     kanal/kanal_ayar_kartlari.h kanal/kanal_ayar_kartlari.cpp
     kanal/idefix_siparis_detay.h kanal/idefix_siparis_detay.cpp
