@@ -8,6 +8,8 @@
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
+#include "app/ekranlar/ortak/form_reddi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/noktali_birlesik.h"
 #include "app/kit/dpx_baglanti.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <stdexcept>
 
 namespace tarvix {
@@ -33,6 +36,8 @@ namespace tarvix {
 using namespace Tema::Palet;
 
 namespace {
+
+using NotKaydi = FormKaydi<FatYazmaSonucu<FatNotSonucu>, FatHata>;
 
 // The read-back of an unclear note write: the invoice's note holds what was sent.
 QCoro::Task<bool> notDogrula(FatIstemci *istemci, qint64 id, QString gonderilen) {
@@ -351,9 +356,7 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     alanHatasi->setObjectName(QStringLiteral("fat-not-alan-hatasi"));
     alanHatasi->hide();
     dd->addWidget(alanHatasi);
-    hataNotu_ = new FatNot(QString(), QStringLiteral("hata"), alanlar);
     uyariNotu_ = new FatNot(QString(), QStringLiteral("uyari"), alanlar);
-    dd->addWidget(hataNotu_);
     dd->addWidget(uyariNotu_);
     duzenleme_ = new DpxFormKarti({.ad = QStringLiteral("fat-not-karti-form"),
                                    .govde = alanlar,
@@ -367,6 +370,7 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
         return duzenleniyor_ && alan_->metin().trimmed() != fatDuzenlenebilirNot(ayar_.detay.notlar);
     });
     formBekcisiKur(&oturum_, duzenleme_);
+    connect(&duzenleme_->durum(), &DpxFormDurumu::mesgulDegisti, this, [this] { ciz(); });
     vazgec_ = duzenleme_->vazgecDugmesi();
     kaydet_ = duzenleme_->birincilDugme();
     dizi->addWidget(duzenleme_);
@@ -392,6 +396,14 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     ciz();
 }
 
+bool FatNotKarti::mesgul() const {
+    return duzenleme_->mesgul();
+}
+
+QString FatNotKarti::hata() const {
+    return duzenleme_->sonuc().value_or(QString());
+}
+
 QString FatNotKarti::gosterilen() const {
     return metin_->text();
 }
@@ -412,10 +424,7 @@ void FatNotKarti::ciz() {
     duzenleme_->setVisible(duzenleniyor_);
     if (duzenle_)
         duzenle_->setVisible(ayar_.duzenlenebilir && !duzenleniyor_);
-    alan_->setEnabled(!mesgul_);
-    duzenleme_->mesgulAyarla(mesgul_);
-    hataNotu_->metinAyarla(hata_);
-    hataNotu_->setVisible(!hata_.isEmpty());
+    alan_->setEnabled(!mesgul());
     uyariNotu_->metinAyarla(uyari_);
     uyariNotu_->setVisible(!uyari_.isEmpty());
 }
@@ -425,8 +434,8 @@ void FatNotKarti::baslat() {
     alan_->metinAyarla(fatDuzenlenebilirNot(ayar_.detay.notlar));
     kimlik_ = fatIstekKimligi();
     imza_.reset();
-    hata_.clear();
     uyari_.clear();
+    duzenleme_->sonucAyarla(std::nullopt);
     duzenleme_->alanHatalariAyarla({});
     ciz();
     alan_->odaklan();
@@ -434,19 +443,18 @@ void FatNotKarti::baslat() {
 
 void FatNotKarti::birak() {
     duzenleniyor_ = false;
-    hata_.clear();
     uyari_.clear();
+    duzenleme_->sonucAyarla(std::nullopt);
     duzenleme_->alanHatalariAyarla({});
     ciz();
 }
 
 QCoro::Task<> FatNotKarti::kaydet() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     const QString metin = alan_->metin().trimmed();
     if (const QString sinir = fatNotSiniri(metin, ayar_.azami); !sinir.isEmpty()) {
-        hata_ = sinir;
-        ciz();
+        duzenleme_->sonucAyarla(sinir);
         co_return;
     }
     const QString surum = ayar_.detay.teknik.guncelleme;
@@ -459,46 +467,49 @@ QCoro::Task<> FatNotKarti::kaydet() {
     QPointer<QWidget> sayfa = window();
     const QString no = ayar_.detay.faturaNo;
     const std::function<void(bool)> mesgulBildir = ayar_.mesgul;
-    if (mesgulBildir)
-        mesgulBildir(true);
-    mesgul_ = true;
-    hata_.clear();
     uyari_.clear();
+    duzenleme_->sonucAyarla(std::nullopt);
     duzenleme_->alanHatalariAyarla({});
     ciz();
     QPointer<FatNotKarti> ben(this);
-    QCoro::Task<FatYazmaSonucu<FatNotSonucu>> gorev =
-        fatYazmaCalistir(notYazmasi(&fatIstemciProvider(oturum_), ayar_.detay.id, metin, surum), kimlik_);
-    const FatYazmaSonucu<FatNotSonucu> s = co_await std::move(gorev);
+    auto son = std::make_shared<std::optional<FatYazmaSonucu<FatNotSonucu>>>();
+    NotKaydi::Yazma yazma = [denetli = notYazmasi(&fatIstemciProvider(oturum_), ayar_.detay.id, metin, surum),
+                             kimlik = kimlik_, son] {
+        return fatFormYazmasi<FatNotSonucu>(denetli, kimlik, son);
+    };
+    // An open outcome is the card's warning, worded by its read-back; a refusal the one save's way:
+    // what names the note under it, the rest on the card's outcome line.
+    NotKaydi::Ayar ayar;
+    ayar.reddet = [ben, son](const QString &metin, const std::optional<FatHata> &hata) {
+        if (!ben)
+            return;
+        if (*son && (*son)->belirsiz)
+            ben->uyari_ = (*son)->belirsizMetni();
+        else
+            formRetGoster(ben->duzenleme_->durum(),
+                          hata ? modulAlanHatalari(*hata) : QList<std::pair<QString, QString>>(), metin);
+        ben->ciz();
+    };
+    if (mesgulBildir)
+        mesgulBildir(true);
+    QCoro::Task<NotKaydi::Sonuc> gorev =
+        NotKaydi::kaydet(duzenleme_->durum(), std::move(yazma), std::move(ayar));
+    const NotKaydi::Sonuc s = co_await std::move(gorev);
     if (mesgulBildir)
         mesgulBildir(false);
-    const bool tamam = s.tamam();
+    if (s.gonderilmedi || !*son)
+        co_return;
+    const bool tamam = s.sonuc.has_value();
     if (tamam)
         tazele();
     const QString basari =
-        s.belirsiz ? QStringLiteral("Not kaydedildi (doğrulandı)") : QStringLiteral("Not kaydedildi");
+        (*son)->belirsiz ? QStringLiteral("Not kaydedildi (doğrulandı)") : QStringLiteral("Not kaydedildi");
     if (ben) {
-        ben->mesgul_ = false;
         if (tamam) {
             ben->duzenleniyor_ = false;
+            ben->ciz();
             dpxBildirim(ben->window(), basari);
-        } else if (s.belirsiz) {
-            ben->uyari_ = s.belirsizMetni();
-        } else {
-            // The errors the server names by field show under it; the rest, or the answer's own
-            // text when no field took one, under the card.
-            const QList<std::pair<QString, QString>> alanda = modulAlanHatalari(*s.hata);
-            const QList<std::pair<QString, QString>> kalan = ben->duzenleme_->alanHatalariAyarla(alanda);
-            if (kalan.size() == alanda.size()) {
-                ben->hata_ = s.hata->message();
-            } else {
-                QStringList metinler;
-                for (const auto &[anahtar, metin] : kalan)
-                    metinler << metin;
-                ben->hata_ = metinler.join(u' ');
-            }
         }
-        ben->ciz();
         co_return;
     }
     // The card went while the write ran: the page it was on still hears the outcome.
@@ -507,8 +518,9 @@ QCoro::Task<> FatNotKarti::kaydet() {
     if (tamam)
         dpxBildirim(sayfa, basari, {.alt = no});
     else
-        dpxBildirim(sayfa, QStringLiteral("Not kaydedilemedi"),
-                    {.alt = s.belirsiz ? s.belirsizMetni() : s.hata->message(), .hata = true});
+        dpxBildirim(
+            sayfa, QStringLiteral("Not kaydedilemedi"),
+            {.alt = (*son)->belirsiz ? (*son)->belirsizMetni() : (*son)->hata->message(), .hata = true});
 }
 
 } // namespace tarvix

@@ -125,8 +125,9 @@ public:
     FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust = nullptr);
 
     bool duzenleniyor() const { return duzenleniyor_; }
-    bool mesgul() const { return mesgul_; }
-    const QString &hata() const { return hata_; }
+    bool mesgul() const;
+    // The outcome line of the last save: what of a refusal did not go under the note, the limit.
+    QString hata() const;
     const QString &uyari() const { return uyari_; }
     const QString &kimlik() const { return kimlik_; }
     FatNotAlani *alan() const { return alan_; }
@@ -144,15 +145,13 @@ private:
     Kapsayici &oturum_;
     Ayar ayar_;
     bool duzenleniyor_ = false;
-    bool mesgul_ = false;
     QString kimlik_;
     std::optional<QString> imza_;
-    QString hata_, uyari_;
+    QString uyari_;
     DpxBaglanti *duzenle_ = nullptr;
     QLabel *metin_ = nullptr;
     DpxFormKarti *duzenleme_ = nullptr;
     FatNotAlani *alan_ = nullptr;
-    FatNot *hataNotu_ = nullptr;
     FatNot *uyariNotu_ = nullptr;
     DpxDugme *vazgec_ = nullptr;
     DpxDugme *kaydet_ = nullptr;

@@ -210,6 +210,13 @@ FatYazmaPenceresi::FatYazmaPenceresi(Kapsayici &oturum, Cerceve cerceve, QWidget
       hataNotu_(new FatNot(QString(), QStringLiteral("hata"), this)),
       uyariNotu_(new FatNot(QString(), QStringLiteral("uyari"), this)),
       dugmeler_(fatDugmeler(cerceve_.etiket, cerceve_.tehlike, cerceve_.vazgecOdakli)) {
+    durum_ = new DpxFormDurumu(this);
+    // The frame keeps the busy flag: the save's busy turns the buttons and the frame's mark.
+    durum_->mesgulIslevAyarla([this] { return mesgul_; });
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this](bool mesgul) {
+        if (mesgul != mesgul_)
+            mesgulAyarla(mesgul);
+    });
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(10);
     hataNotu_->setObjectName(QStringLiteral("fat-pencere-hata"));
@@ -288,6 +295,7 @@ void FatYazmaPenceresi::mesgulAyarla(bool mesgul) {
     mesgul_ = mesgul;
     if (kabuk_)
         kabuk_->mesgulAyarla(mesgul);
+    durum_->mesgulAyarla(mesgul);
     yenile();
 }
 
@@ -307,23 +315,13 @@ void FatYazmaPenceresi::yenile() {
     dugmeler_.ayarla(mesgul_, mesgul_ ? std::function<void()>() : eylem());
 }
 
-void FatYazmaPenceresi::yazmaBaslat() {
+void FatYazmaPenceresi::notlariTemizle() {
     hataAyarla({});
     uyariAyarla({});
-    mesgulAyarla(true);
 }
 
-void FatYazmaPenceresi::yazmaBitir(bool tamam, bool belirsiz, const QString &metin) {
-    mesgulAyarla(false);
-    if (tamam) {
-        fatTazele(oturum_);
-        return;
-    }
-    if (belirsiz)
-        uyariAyarla(metin);
-    else
-        hataAyarla(metin);
-    yenile();
+void FatYazmaPenceresi::yazildi() {
+    fatTazele(oturum_);
 }
 
 QCoro::Task<bool> FatYazmaPenceresi::onayla(QString soru, QString metin, QString onayEtiketi) {

@@ -7,6 +7,7 @@
 
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/kit/dpx_form_alanlari.h"
 #include "app/kit/ikon.h"
 
@@ -19,6 +20,8 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -180,9 +183,10 @@ protected:
                 (ben.data()->*f)();
         };
     }
-    // One write under kimlik: the notices cleared and the dialog busy while it runs; once done the
+    // One write under kimlik, the editor's one save (FormKaydi over the window's state): nothing
+    // while a write runs; else the notices cleared and the dialog busy while it runs; once done the
     // invoice views reload, an open outcome shows as the warning and a refusal as the error. None
-    // when the dialog went meanwhile (nothing of it may be touched then).
+    // when nothing was sent or the dialog went meanwhile (nothing of it may be touched then).
     template <typename T>
     QCoro::Task<std::optional<FatYazmaSonucu<T>>> yazmaCalistir(QString kimlik,
                                                                 std::function<QCoro::Task<T>(QString)> yaz,
@@ -195,29 +199,47 @@ protected:
     QCoro::Task<std::optional<FatYazmaSonucu<T>>>
     yazmaCalistir(QString kimlik, FatDenetliYazma<T> yazma, QString olumlu = QStringLiteral("kaydedildi"),
                   QString olumsuz = QStringLiteral("kaydedilmedi")) {
-        yazmaBaslat();
+        using Kayit = FormKaydi<FatYazmaSonucu<T>, FatHata>;
         QPointer<FatYazmaPenceresi> ben(this);
-        QCoro::Task<FatYazmaSonucu<T>> gorev = fatYazmaCalistir<T>(std::move(yazma), std::move(kimlik));
-        FatYazmaSonucu<T> s = co_await std::move(gorev);
-        if (!ben)
+        auto son = std::make_shared<std::optional<FatYazmaSonucu<T>>>();
+        typename Kayit::Yazma gonderim = [ben, yazma, kimlik, son] {
+            if (ben)
+                ben->notlariTemizle();
+            return fatFormYazmasi<T>(yazma, kimlik, son);
+        };
+        // An open outcome is the warning, worded by its read-back; a refusal the error.
+        typename Kayit::Ayar ayar;
+        ayar.reddet = [ben, son, olumlu, olumsuz](const QString &metin, const std::optional<FatHata> &) {
+            if (!ben)
+                return;
+            if (*son && (*son)->belirsiz)
+                ben->uyariAyarla((*son)->belirsizMetni(olumlu, olumsuz));
+            else
+                ben->hataAyarla(metin);
+            ben->yenile();
+        };
+        QCoro::Task<typename Kayit::Sonuc> gorev =
+            Kayit::kaydet(*durum_, std::move(gonderim), std::move(ayar));
+        const typename Kayit::Sonuc s = co_await std::move(gorev);
+        if (!ben || s.gonderilmedi || !*son)
             co_return std::nullopt;
-        const bool tamam = s.tamam();
-        yazmaBitir(tamam, s.belirsiz,
-                   tamam        ? QString()
-                   : s.belirsiz ? s.belirsizMetni(olumlu, olumsuz)
-                                : s.hata->message());
-        co_return s;
+        if (s.sonuc)
+            yazildi();
+        co_return **son;
     }
 
     Kapsayici &oturum_;
     FatIstemci::Kimlik kimlik_;
 
 private:
-    void yazmaBaslat();
-    void yazmaBitir(bool tamam, bool belirsiz, const QString &metin);
+    void notlariTemizle();
+    // A write done: the invoice views read it.
+    void yazildi();
 
     Cerceve cerceve_;
     bool mesgul_ = false;
+    // The editor's state the one save runs on; its busy flag is the dialog's.
+    DpxFormDurumu *durum_ = nullptr;
     bool soruyor_ = false;
     QString hata_, uyari_;
     QVBoxLayout *dizi_;

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarvix {
@@ -70,6 +71,22 @@ template <typename T> struct FatDenetliYazma {
 template <typename T>
 QCoro::Task<FatYazmaSonucu<T>> fatYazmaCalistir(FatDenetliYazma<T> yazma, QString kimlik) {
     return fatYazmaCalistir<T>(std::move(yazma.yaz), std::move(kimlik), std::move(yazma.dogrula));
+}
+
+// The write as an editor's one save runs it (FormKaydi<FatYazmaSonucu<T>, FatHata>): done, an open
+// outcome the read-back found applied included, it is the result; refused or still open it is
+// thrown as the module's record, for the save to show. son keeps the whole outcome, which words
+// an open one by what the read-back found.
+template <typename T>
+QCoro::Task<std::optional<FatYazmaSonucu<T>>>
+fatFormYazmasi(FatDenetliYazma<T> yazma, QString kimlik,
+               std::shared_ptr<std::optional<FatYazmaSonucu<T>>> son) {
+    QCoro::Task<FatYazmaSonucu<T>> gorev = fatYazmaCalistir<T>(std::move(yazma), std::move(kimlik));
+    FatYazmaSonucu<T> s = co_await std::move(gorev);
+    *son = s;
+    if (!s.tamam())
+        throw *s.hata;
+    co_return s;
 }
 
 } // namespace tarvix

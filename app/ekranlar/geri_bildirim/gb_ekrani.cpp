@@ -37,6 +37,7 @@ namespace {
 namespace P = Tema::Palet;
 
 using GbKaydi = FormKaydi<QString, GbHata>;
+using GbYanitKaydi = FormKaydi<bool, GbHata>;
 
 const QString kBelirsiz = QStringLiteral(
     "Sunucudan net yanıt alınamadı; gönderiniz kaydedilmiş olabilir. Liste yenilendi — orada görmüyorsanız "
@@ -133,8 +134,9 @@ QString gbTarih(const QString &metin) {
 
 GbDetay::GbDetay(Kapsayici &oturum, qint64 id, std::function<void()> listeYukle, GbSoru soru, QWidget *ust)
     : QWidget(ust), oturum_(oturum), id_(id), listeYukle_(std::move(listeYukle)), soru_(std::move(soru)),
-      akis_(std::make_unique<YazmaAkisi<bool, GbHata>>()) {
+      akis_(std::make_unique<YazmaAkisi<bool, GbHata>>()), durum_(new DpxFormDurumu(this)) {
     setObjectName(QStringLiteral("gb-detay-%1").arg(id));
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, [this] { ciz(); });
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(16, 14, 16, 14);
     auto *kaydirma = new QScrollArea;
@@ -197,7 +199,7 @@ void GbDetay::ciz() {
     const bool hazir = kayit_ && hata_.isEmpty();
     girdi_->setVisible(hazir);
     gonder_->setVisible(hazir);
-    gonder_->setEnabled(!gonderiliyor_);
+    gonder_->setEnabled(!gonderiliyor());
     duyuruEtiketi_->setText(duyuru_);
     duyuruEtiketi_->setVisible(!duyuru_.isEmpty());
     if (!hata_.isEmpty()) {
@@ -253,20 +255,22 @@ void GbDetay::ciz() {
     icerik_->addStretch();
 }
 
+bool GbDetay::gonderiliyor() const {
+    return durum_->mesgul();
+}
+
 QCoro::Task<> GbDetay::_gonder() {
     const QString metin = girdi_->text().trimmed();
-    if (gonderiliyor_ || metin.size() < 2)
+    if (gonderiliyor() || metin.size() < 2)
         co_return;
     const QPointer<GbDetay> ben(this);
     Json govde{{"mesaj", metin.toStdString()}};
     if (belirsiz_) {
         const bool devam = co_await oncekiniTartis(QPointer<QWidget>(this), soru_, *akis_, govde);
-        if (!ben || !devam || gonderiliyor_)
+        if (!ben || !devam || gonderiliyor())
             co_return;
     }
-    gonderiliyor_ = true;
     duyuru_.clear();
-    ciz();
     const qint64 id = id_;
     Kapsayici *oturum = &oturum_;
     auto gonderim = [oturum, id, metin](QString kimlik) -> QCoro::Task<bool> {
@@ -274,40 +278,39 @@ QCoro::Task<> GbDetay::_gonder() {
         co_await istemci.mesaj(id, metin, std::move(kimlik));
         co_return true;
     };
-    QString durumHatasi;
-    try {
-        co_await akis_->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &e) {
-        durumHatasi = QString::fromUtf8(e.what());
-    }
-    if (!ben)
+    YazmaAkisi<bool, GbHata> *akis = akis_.get();
+    GbYanitKaydi::Yazma yazma = [akis, govde, gonderim] {
+        return akis->yaz(govde, gonderim);
+    };
+    // An open outcome is asked about before the next send (not read back now); a refusal and the
+    // flow's state error are told in the error box below, once the save has ended.
+    GbYanitKaydi::Ayar ayar{.akis = akis, .hemenOku = false};
+    ayar.reddet = [](const QString &, const std::optional<GbHata> &) {
+    };
+    QCoro::Task<GbYanitKaydi::Sonuc> gorev = GbYanitKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const GbYanitKaydi::Sonuc s = co_await std::move(gorev);
+    if (!ben || s.gonderilmedi)
         co_return;
     const YazmaAsamasi asama = akis_->asama();
-    if (durumHatasi.isEmpty() && asama == YazmaAsamasi::basarili) {
+    if (s.durumHatasi.isEmpty() && asama == YazmaAsamasi::basarili) {
         belirsiz_ = false;
         girdi_->clear();
-        gonderiliyor_ = false;
         co_await _yukle(false);
         co_return;
     }
     if (asama == YazmaAsamasi::belirsiz) {
         belirsiz_ = true;
         duyuru_ = kBelirsiz;
-        gonderiliyor_ = false;
         ciz();
         co_await _yukle(false);
         co_return;
     }
-    const QString neden = !durumHatasi.isEmpty() ? durumHatasi
-                          : akis_->hata()        ? gbHataMetni(std::make_exception_ptr(*akis_->hata()))
-                                                 : QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+    const QString neden = !s.durumHatasi.isEmpty() ? s.durumHatasi
+                          : akis_->hata()          ? gbHataMetni(std::make_exception_ptr(*akis_->hata()))
+                                          : QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
     QString baslik = QStringLiteral("Mesaj gönderilemedi");
     QString detay = neden;
     co_await dpxHata(this, std::move(baslik), std::move(detay));
-    if (!ben)
-        co_return;
-    gonderiliyor_ = false;
-    ciz();
 }
 
 // ---------------------------------------------------------------------------------------------

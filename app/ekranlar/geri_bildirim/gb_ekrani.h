@@ -63,6 +63,7 @@ public:
     QLineEdit *girdi() const { return girdi_; }
     bool belirsiz() const { return belirsiz_; }
     QString duyuru() const { return duyuru_; }
+    bool gonderiliyor() const;
 
     QCoro::Task<> _yukle(bool ilk);
     QCoro::Task<> _gonder();
@@ -78,13 +79,14 @@ private:
     QList<Json> mesajlar_;
     QString hata_;
     QString duyuru_;
-    bool gonderiliyor_ = false;
     bool belirsiz_ = false;
     QVBoxLayout *icerik_;
     QLineEdit *girdi_;
     QWidget *gonder_;
     QLabel *duyuruEtiketi_;
     std::unique_ptr<YazmaAkisi<bool, GbHata>> akis_;
+    // The reply's busy state (the one save's).
+    DpxFormDurumu *durum_;
 };
 
 // The new-record window's body: kind, title, description and one picture.

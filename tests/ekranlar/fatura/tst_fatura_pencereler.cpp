@@ -843,16 +843,32 @@ private Q_SLOTS:
         QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/9/not")), 0);
     }
 
-    // A refusal that names the note shows under the field, not as the card's general line.
-    void notKartiAlanHatasi() {
+    // A refusal that names the note shows under the field, not on the card's outcome line; one that
+    // names a field the card does not show goes to that line under the answer's own text. Editing
+    // again starts without it.
+    void notKartiReddi_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("satir");
+        const QString yasak = QStringLiteral("Not yasaklı bir ifade içeriyor.");
+        const QString surum = QStringLiteral("Sürüm geçersiz.");
+        QTest::newRow("alanda") << QStringLiteral("notlar") << yasak << yasak << QString();
+        QTest::newRow("satırda") << QStringLiteral("surum") << surum << QString()
+                                 << QStringLiteral("Doğrulama hatası\n") + surum;
+    }
+    void notKartiReddi() {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, metin);
+        QFETCH(QString, alan);
+        QFETCH(QString, satir);
         GeciciVeriKlasoru gecici;
         BetikliSunucu sunucu;
         AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
-        sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/9/not"),
-                       Yanit::json(422, nlohmann::ordered_json{
-                                            {"success", false},
-                                            {"message", "Doğrulama hatası"},
-                                            {"errors", {{"notlar", {"Not yasaklı bir ifade içeriyor."}}}}}));
+        const nlohmann::ordered_json govde{{"success", false},
+                                           {"message", "Doğrulama hatası"},
+                                           {"errors", {{anahtar.toStdString(), {metin.toStdString()}}}}};
+        sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/9/not"), Yanit::json(422, govde));
         QWidget pencere;
         pencere.resize(1100, 700);
         pencere.show();
@@ -867,13 +883,16 @@ private Q_SLOTS:
         auto *form = kart->findChild<DpxFormKarti *>();
         QVERIFY(form);
         QCOMPARE(form->alanHatasi(QStringLiteral("notlar")),
-                 std::optional<QString>(QStringLiteral("Not yasaklı bir ifade içeriyor.")));
-        QCOMPARE(kart->hata(), QString());
-        QVERIFY(kart->duzenleniyor());
-        // Editing again starts without the old error.
+                 alan.isEmpty() ? std::nullopt : std::optional<QString>(alan));
+        QCOMPARE(kart->hata(), satir);
+        auto *cizgi = kart->findChild<QLabel *>(QStringLiteral("fat-not-karti-form-sonuc"));
+        QVERIFY(cizgi);
+        QCOMPARE(cizgi->isVisible(), !satir.isEmpty());
+        QVERIFY(kart->duzenleniyor() && !kart->mesgul() && kart->alan()->isEnabled());
         kart->birak();
         kart->baslat();
         QCOMPARE(form->alanHatasi(QStringLiteral("notlar")), std::nullopt);
+        QCOMPARE(kart->hata(), QString());
     }
 
     // Pressed again after an unclear outcome the same content carries the same request id; one

@@ -217,6 +217,26 @@ private Q_SLOTS:
         QVERIFY(d.girdi()->text().isEmpty());
     }
 
+    // A reply asked for again while it is on its way sends nothing more; once answered the box is
+    // free and empty.
+    void yanitBirKez() {
+        Ortam o;
+        o.sunucu.yanitla("GET", o.yol(QStringLiteral("/geri-bildirim/4")), 200,
+                         zarf({{"kayit", {{"id", 4}, {"baslik", "Rapor"}}}, {"mesajlar", OJson::array()}}));
+        const QString yol = o.yol(QStringLiteral("/geri-bildirim/4/mesaj"));
+        o.sunucu.yanitla("POST", yol, Yanit::ham(200, zarf(nullptr)).gecikmeli(300));
+        GbDetay d(o.k(), 4, {}, o.soru());
+        QVERIFY(QTest::qWaitFor([&] { return d.kayit().has_value(); }, 3000));
+        d.girdi()->setText(QStringLiteral("Teşekkürler"));
+        QCoro::Task<> ilk = d._gonder();
+        QVERIFY(d.gonderiliyor());
+        bekle(d._gonder());
+        bekle(std::move(ilk));
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
+        QVERIFY(!d.gonderiliyor() && !d.belirsiz());
+        QVERIFY(d.girdi()->text().isEmpty());
+    }
+
     // Nothing to send: the text, and no request.
     void bosGonderim() {
         Ortam o;

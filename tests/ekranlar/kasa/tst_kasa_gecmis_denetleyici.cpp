@@ -33,6 +33,13 @@ Json gecmisSayfasi(std::initializer_list<int> idler, int toplam = -1) {
             {"sayfa", 1}};
 }
 
+// Page n of toplam receipts, one row on it.
+Json gecmisSayfasiNo(int sayfa, int toplam) {
+    Json s = gecmisSayfasi({sayfa * 100}, toplam);
+    s["sayfa"] = sayfa;
+    return s;
+}
+
 Json fisDetayi(int id, Json fis = Json::object()) {
     return {{"sale", {{"id", id}, {"sale_no", QStringLiteral("S-%1").arg(id).toStdString()}, {"total", 40}}},
             {"lines", {{{"product_id", 1}, {"name", "Süt"}, {"quantity", 2}, {"price", 20}, {"total", 40}}}},
@@ -139,9 +146,8 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({1, 2}, 45));
         o.kur();
         QCOMPARE(o.d->aralik(), KasaGecmisAraligi::bugun);
-        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
-        o.d->sonrakiSayfa();
+        o.d->sayfayaGit(2);
         QVERIFY(o.yuklendi());
         QCOMPARE(o.sonSorgu().queryItemValue("sayfa"), QStringLiteral("2"));
         o.d->araligiSec(aralik);
@@ -159,7 +165,6 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({4}));
         o.kur(QStringLiteral("S-4"));
         QCOMPARE(o.d->aralik(), KasaGecmisAraligi::otuz);
-        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         const QUrlQuery q = o.sonSorgu();
         QCOMPARE(q.queryItemValue("q"), QStringLiteral("S-4"));
@@ -171,25 +176,32 @@ private Q_SLOTS:
         QCOMPARE(o.sonSorgu().queryItemValue("kullanici"), QStringLiteral("7"));
     }
 
-    // 45 receipts at 20 a page: three pages, and the buttons stop at both ends.
+    // The first page is read as the list is made; 45 receipts at 20 a page are three pages for
+    // the pager, the one the server answered with; a page goes with its number and the range's
+    // days, and the same query again is read again.
     void sayfalar() {
         GecmisOrtami o;
-        o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({1}, 45));
+        o.sunucu.yanitla("GET", kGecmisYolu,
+                         QList<Yanit>{Yanit::zarf(200, true, QString(), gecmisSayfasi({1}, 45)),
+                                      Yanit::zarf(200, true, QString(), gecmisSayfasiNo(3, 45)),
+                                      Yanit::zarf(200, true, QString(), gecmisSayfasiNo(3, 45))});
         o.kur();
+        QVERIFY(o.yuklendi());
+        QCOMPARE(o.sunucu.istekSayisi("GET", kGecmisYolu), 1);
+        QCOMPARE(o.d->hesap(),
+                 (DpxSayfaHesabi{.sayfa = 1, .sayfaSayisi = 3, .toplam = 45, .bas = 1, .bit = 20}));
+        o.d->sayfayaGit(3);
+        QVERIFY(o.yuklendi());
+        const QUrlQuery q = o.sonSorgu();
+        QCOMPARE(q.queryItemValue("sayfa"), QStringLiteral("3"));
+        QCOMPARE(q.queryItemValue("tarih1"), QStringLiteral("2026-03-10"));
+        QCOMPARE(o.d->hesap(),
+                 (DpxSayfaHesabi{.sayfa = 3, .sayfaSayisi = 3, .toplam = 45, .bas = 41, .bit = 45}));
+        QVERIFY(!o.d->hesap().sonrakiVar());
         o.d->listeyiOku();
         QVERIFY(o.yuklendi());
-        QCOMPARE(o.d->yuklenen()->sayfaSayisi, qint64(3));
-        o.d->oncekiSayfa();
-        QCOMPARE(o.sunucu.istekSayisi("GET", kGecmisYolu), 1);
-        for (int i = 0; i < 3; ++i) {
-            o.d->sonrakiSayfa();
-            QVERIFY(o.yuklendi());
-        }
-        QCOMPARE(o.d->istenenSayfa(), 3);
         QCOMPARE(o.sunucu.istekSayisi("GET", kGecmisYolu), 3);
-        o.d->oncekiSayfa();
-        QVERIFY(o.yuklendi());
-        QCOMPARE(o.sonSorgu().queryItemValue("sayfa"), QStringLiteral("2"));
+        QCOMPARE(o.sonSorgu().queryItemValue("sayfa"), QStringLiteral("3"));
     }
 
     // Typing collapses into one load 400 ms after the last key, from page 1.
@@ -197,9 +209,8 @@ private Q_SLOTS:
         GecmisOrtami o;
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({1}, 45));
         o.kur();
-        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
-        o.d->sonrakiSayfa();
+        o.d->sayfayaGit(2);
         QVERIFY(o.yuklendi());
         QElapsedTimer sure;
         for (const char *metin : {"s", "s-0", " s-00 "}) {
@@ -227,7 +238,6 @@ private Q_SLOTS:
                          Yanit::zarf(200, true, QString(), gecmisSayfasi({2}, 22)),
                          Yanit::zarf(500, false, QStringLiteral("Sunucu hatası."))});
         o.kur();
-        o.d->listeyiOku();
         QVERIFY(o.sunucu.istekBekle(1));
         o.d->araligiSec(KasaGecmisAraligi::dun);
         QVERIFY(o.yuklendi());
@@ -270,7 +280,6 @@ private Q_SLOTS:
                                       Yanit::zarf(200, true, QString(), gecmisSayfasi({3}))});
         o.sunucu.zarfYanitla("GET", kGecmisYolu + "/2", 200, true, QString(), fisDetayi(2));
         o.kur();
-        o.d->listeyiOku();
         QVERIFY(o.yuklendi());
         o.d->fisAc(o.d->yuklenen()->satirlar[1]);
         QVERIFY(o.detayGeldi());

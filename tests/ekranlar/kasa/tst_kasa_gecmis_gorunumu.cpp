@@ -12,6 +12,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -90,15 +91,14 @@ private Q_SLOTS:
         g->denetleyici().araligiSec(KasaGecmisAraligi::otuz);
         QVERIFY(yuklendi(*g));
         QCOMPARE(satirlar(*g).size(), 20);
-        QVERIFY(gorunur(g->findChild<QWidget *>("kasa-gecmis-sayfa"), g.get()));
-        QCOMPARE(g->findChild<QLabel *>("kasa-gecmis-sayfa-metni")->text(),
-                 QStringLiteral("45 fiş · sayfa 1/3"));
-        QVERIFY(!g->findChild<DpxDugme *>("kasa-gecmis-onceki")->isEnabled());
-        QVERIFY(tikla(g->findChild<DpxDugme *>("kasa-gecmis-sonraki")));
+        auto *sayfalama = g->findChild<DpxSayfalama *>("kasa-gecmis-sayfa");
+        QVERIFY(gorunur(sayfalama, g.get()));
+        QCOMPARE(sayfalama->sayimMetni(), QStringLiteral("45 fiş · sayfa 1/3"));
+        QVERIFY(!sayfalama->onceki()->isEnabled());
+        QVERIFY(tikla(sayfalama->sonraki()));
         QVERIFY(yuklendi(*g));
-        QTRY_COMPARE(g->findChild<QLabel *>("kasa-gecmis-sayfa-metni")->text(),
-                     QStringLiteral("45 fiş · sayfa 2/3"));
-        QVERIFY(g->findChild<DpxDugme *>("kasa-gecmis-onceki")->isEnabled());
+        QTRY_COMPARE(sayfalama->sayimMetni(), QStringLiteral("45 fiş · sayfa 2/3"));
+        QVERIFY(sayfalama->onceki()->isEnabled());
     }
 
     // The cashier without the reports right: own receipts, the note, no "Yalnız benim".

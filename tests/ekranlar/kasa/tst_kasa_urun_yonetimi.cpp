@@ -63,6 +63,7 @@ struct Ortam {
     AuthOrtami auth{sunucu.url(kApi)};
     KasaIstemci istemci{*auth.client};
     Kayitlar k;
+    KasaUrunYonetimiSorulari sorular;
     std::unique_ptr<KasaUrunYonetimiDenetleyici> d;
 
     Ortam() {
@@ -82,11 +83,19 @@ struct Ortam {
                                   (sonraAc ? QStringLiteral(" | sonraAc") : QString());
             return hemen(k.duzenleCevabi);
         };
-        d = std::make_unique<KasaUrunYonetimiDenetleyici>(istemci, std::move(s));
+        sorular = std::move(s);
     }
     int listeSayisi() const { return sunucu.istekSayisi("GET", kListe); }
-    // Loads the page and waits for it.
-    void yukle() { bekle(d->listeyiOku()); }
+    // Makes the list, which reads its first page as it is made (the answers scripted first).
+    void kur() { d = std::make_unique<KasaUrunYonetimiDenetleyici>(istemci, sorular); }
+    // The first page once the list is made, else the page again; waits for it.
+    void yukle() {
+        if (d)
+            d->listeyiOku();
+        else
+            kur();
+        QVERIFY(QTest::qWaitFor([this] { return !d->yukleniyor(); }, 5000));
+    }
 };
 
 } // namespace
@@ -327,6 +336,8 @@ private Q_SLOTS:
     void aramaBekler() {
         Ortam o;
         o.sunucu.zarfYanitla("GET", kListe, 200, true, QString(), sayfaJson(Json::array()));
+        o.yukle();
+        QCOMPARE(o.listeSayisi(), 1);
         QElapsedTimer saat;
         saat.start();
         o.d->aramaDegisti(QStringLiteral("s"));
@@ -335,10 +346,10 @@ private Q_SLOTS:
         QTest::qWait(50);
         o.d->aramaDegisti(QStringLiteral("süt"));
         const qint64 son = saat.elapsed();
-        QTRY_COMPARE(o.listeSayisi(), 1);
+        QTRY_COMPARE(o.listeSayisi(), 2);
         QVERIFY2(saat.elapsed() - son >= 340, qPrintable(QString::number(saat.elapsed() - son)));
         QTest::qWait(400);
-        QCOMPARE(o.listeSayisi(), 1);
+        QCOMPARE(o.listeSayisi(), 2);
         QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("q")), QStringLiteral("süt"));
         QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("sayfa")), QStringLiteral("1"));
     }
@@ -354,9 +365,9 @@ private Q_SLOTS:
             return Yanit::zarf(200, true, QString(),
                                sayfaJson(Json::array({urunJson(2, "Yeni"), urunJson(3, "Çay")})));
         });
+        o.kur();
         o.d->secimAyarla(1, true);
         o.d->secimAyarla(2, true);
-        o.d->listeyiOku();
         QVERIFY(o.sunucu.istekBekle(1));
         o.d->durumSec(QStringLiteral("acik"));
         QTRY_VERIFY(o.d->sayfa().has_value());

@@ -71,7 +71,7 @@ private Q_SLOTS:
             w.reset(g);
             QTest::qWait(300);
             QCOMPARE(g->hal(), KasaUrunYonetimiGorunumu::Hal::yetkisiz);
-            QVERIFY(!g->denetleyici()->sayfa());
+            QVERIFY(!g->denetleyici());
             kart = g->durumKarti();
         }
         auto *ks = qobject_cast<DpxDurumKarti *>(kart);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(ara);
         d->aramaDegisti(QStringLiteral("8690271754003"));
         QTRY_VERIFY(d->sayfa()->toplam == 1 && !d->yukleniyor());
-        QCOMPARE(d->sayfaNo(), 1);
+        QCOMPARE(d->sorgu().sayfa, 1);
         QVERIFY(hucreMetni(g.tablo(), 0, KasaUrunYonetimiGorunumu::fiyatSutunu)
                     .contains(QStringLiteral("Fiyat yok")));
         QVERIFY(!d->sayfa()->urunler[0].isFavori);

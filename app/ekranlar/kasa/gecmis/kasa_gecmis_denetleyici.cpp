@@ -30,34 +30,17 @@ QCoro::Task<KasaGecmisSayfasi> gecmisOku(KasaIstemci *istemci, KasaGecmisSorgusu
     co_return co_await gecmisIstemci.gecmis(sorgu);
 }
 
-} // namespace
-
-KasaGecmisDenetleyici::KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust)
-    : SayfaliListe(
-          [istemci = baglam.istemci](KasaGecmisSorgusu s) { return gecmisOku(istemci, std::move(s)); },
-          KasaGecmisSorgusu{.arama = ilkArama}, ust),
-      baglam_(std::move(baglam)),
-      aralik_(ilkArama.isEmpty() ? KasaGecmisAraligi::bugun : KasaGecmisAraligi::otuz) {
-    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
+KasaGecmisAraligi ilkAralik(const QString &ilkArama) {
+    return ilkArama.isEmpty() ? KasaGecmisAraligi::bugun : KasaGecmisAraligi::otuz;
 }
 
-void KasaGecmisDenetleyici::aramaUygula(const QString &metin) {
-    QCoro::Task<> t = sorguyuOku(metin, 1);
-    Q_UNUSED(t)
-}
-
-QList<qint64> KasaGecmisDenetleyici::kimlikler(const KasaGecmisSayfasi &s) const {
-    QList<qint64> l;
-    for (const KasaGecmisSatiri &r : s.satirlar)
-        l.append(r.satisId);
-    return l;
-}
-
-KasaGecmisSorgusu KasaGecmisDenetleyici::sorguKur(const QString &arama, int sayfa) const {
-    const QDateTime simdi = baglam_.simdi ? baglam_.simdi() : QDateTime::currentDateTime();
+// The query of a load: the range's days from the clock now, the user's own receipts when asked.
+KasaGecmisSorgusu gecmisSorgusu(const KasaGecmisBaglami &baglam, KasaGecmisAraligi aralik, bool yalnizBenim,
+                                const QString &arama, int sayfa) {
+    const QDateTime simdi = baglam.simdi ? baglam.simdi() : QDateTime::currentDateTime();
     // Days back on the calendar: a day with a change of the clock is not 86,400 s long.
     int geri = 0;
-    switch (aralik_) {
+    switch (aralik) {
     case KasaGecmisAraligi::bugun:
         break;
     case KasaGecmisAraligi::dun:
@@ -73,54 +56,82 @@ KasaGecmisSorgusu KasaGecmisDenetleyici::sorguKur(const QString &arama, int sayf
     const QString ilk = crGun(simdi.date().addDays(-geri));
     KasaGecmisSorgusu s;
     s.ilkGun = ilk;
-    s.sonGun = aralik_ == KasaGecmisAraligi::dun ? ilk : crGun(simdi.date());
+    s.sonGun = aralik == KasaGecmisAraligi::dun ? ilk : crGun(simdi.date());
     s.arama = arama;
-    s.kullanici = yalnizBenim_ && baglam_.kullanici ? baglam_.kullanici() : 0;
+    s.kullanici = yalnizBenim && baglam.kullanici ? baglam.kullanici() : 0;
     s.sayfa = sayfa;
     return s;
 }
 
-QCoro::Task<> KasaGecmisDenetleyici::sorguyuOku(const QString &arama, int sayfa) {
-    yuklemeHatasi_.reset();
+} // namespace
+
+KasaGecmisDenetleyici::KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust)
+    : SayfaliListe(
+          [istemci = baglam.istemci](KasaGecmisSorgusu s) { return gecmisOku(istemci, std::move(s)); },
+          YenidenDenemeKurali{}, gecmisSorgusu(baglam, ilkAralik(ilkArama), false, ilkArama, 1), ust),
+      baglam_(std::move(baglam)), aralik_(ilkAralik(ilkArama)) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
+}
+
+std::optional<KsHata> KasaGecmisDenetleyici::sonHata() const {
+    const std::exception_ptr h = hata() ? hata() : yenilemeHatasi();
+    return h ? std::optional<KsHata>(KsHata::den(h)) : std::nullopt;
+}
+
+KasaGecmisSorgusu KasaGecmisDenetleyici::aramayla(const KasaGecmisSorgusu &, const QString &metin) const {
+    return sorguKur(metin, 1);
+}
+
+KasaGecmisSorgusu KasaGecmisDenetleyici::sayfayla(const KasaGecmisSorgusu &s, int sayfa) const {
+    return sorguKur(s.arama, sayfa);
+}
+
+DpxSayfaHesabi KasaGecmisDenetleyici::hesapla(const KasaGecmisSayfasi &s) const {
+    // The server's page size places the rows; its page count stands as it sent it.
+    const qint64 boyut = s.sayfaBoyutu >= 1 ? s.sayfaBoyutu : std::max<qsizetype>(1, s.satirlar.size());
+    DpxSayfaHesabi h = DpxSayfaHesabi::hesapla(int(s.sayfa), s.toplam, int(boyut));
+    h.sayfaSayisi = int(s.sayfaSayisi);
+    return h;
+}
+
+QList<qint64> KasaGecmisDenetleyici::kimlikler(const KasaGecmisSayfasi &s) const {
+    QList<qint64> l;
+    for (const KasaGecmisSatiri &r : s.satirlar)
+        l.append(r.satisId);
+    return l;
+}
+
+KasaGecmisSorgusu KasaGecmisDenetleyici::sorguKur(const QString &arama, int sayfa) const {
+    return gecmisSorgusu(baglam_, aralik_, yalnizBenim_, arama, sayfa);
+}
+
+void KasaGecmisDenetleyici::sorguyaGec(const KasaGecmisSorgusu &s) {
     // The page shown stays until the answer replaces it.
-    return oku(sorguKur(arama, sayfa), true);
+    if (s == sorgu())
+        tazele();
+    else
+        filtrele(s);
 }
 
 void KasaGecmisDenetleyici::araligiSec(KasaGecmisAraligi aralik) {
     aralik_ = aralik;
-    QCoro::Task<> t = sorguyuOku(arama(), 1);
-    Q_UNUSED(t)
+    sorguyaGec(sorguKur(arama(), 1));
 }
 
 void KasaGecmisDenetleyici::yalnizBenimSec(bool acik) {
     yalnizBenim_ = acik;
-    QCoro::Task<> t = sorguyuOku(arama(), 1);
-    Q_UNUSED(t)
+    sorguyaGec(sorguKur(arama(), 1));
 }
 
 void KasaGecmisDenetleyici::aramaYazildi(const QString &metin) {
     aramaDegisti(metin);
 }
 
-void KasaGecmisDenetleyici::oncekiSayfa() {
-    if (istenenSayfa() < 2)
-        return;
-    QCoro::Task<> t = sorguyuOku(arama(), istenenSayfa() - 1);
-    Q_UNUSED(t)
+void KasaGecmisDenetleyici::listeyiOku() {
+    sorguyaGec(sorguKur(arama(), sorgu().sayfa));
 }
 
-void KasaGecmisDenetleyici::sonrakiSayfa() {
-    if (!yuklenen() || istenenSayfa() >= yuklenen()->sayfaSayisi)
-        return;
-    QCoro::Task<> t = sorguyuOku(arama(), istenenSayfa() + 1);
-    Q_UNUSED(t)
-}
-
-QCoro::Task<> KasaGecmisDenetleyici::listeyiOku() {
-    return sorguyuOku(arama(), istenenSayfa());
-}
-
-void KasaGecmisDenetleyici::ilkSayfaGeldi() {
+void KasaGecmisDenetleyici::sayfaGeldi() {
     if (!acikFis_)
         return;
     const qint64 id = acikFis_->satisId;
@@ -128,10 +139,6 @@ void KasaGecmisDenetleyici::ilkSayfaGeldi() {
     if (std::none_of(satirlar.begin(), satirlar.end(),
                      [id](const KasaGecmisSatiri &s) { return s.satisId == id; }))
         secimiBirak();
-}
-
-void KasaGecmisDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
-    yuklemeHatasi_ = KsHata::den(hata);
 }
 
 void KasaGecmisDenetleyici::secimiBirak() {

@@ -4,7 +4,7 @@
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
-#include "app/ekranlar/ortak/sayfali_liste_daha.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <QDateTime>
 
@@ -31,13 +31,13 @@ struct KasaGecmisBaglami {
     static KasaGecmisBaglami oturumdan(Kapsayici &oturum);
 };
 
-// The state and steps of the receipt history, on the paged list's whole-list mode (each page read
-// with the query of the moment, the last page kept while the next loads): the range, search and
-// page asked for, the page shown, the chosen receipt with its detail, and its reprint. Loads are
-// numbered, so only the newest answer lands; a detail lands only while its receipt is still the
+// The state and steps of the receipt history, on the paged list's numbered mode: the query (range
+// days, search, the user's own, page) with its days read from the clock whenever a query is made,
+// the page shown (the last one kept while the next loads, its arithmetic for the pager), the
+// chosen receipt with its detail, and its reprint. The first page is read as the list is made;
+// only the current query's answer lands; a detail lands only while its receipt is still the
 // chosen one.
-class KasaGecmisDenetleyici
-    : public SayfaliListe<KasaGecmisSorgusu, KasaGecmisSayfasi, SayfaliListeModu::tumu> {
+class KasaGecmisDenetleyici : public SayfaliListe<KasaGecmisSorgusu, KasaGecmisSayfasi> {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemesiMs = 400;
@@ -46,13 +46,13 @@ public:
     KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust = nullptr);
 
     KasaGecmisAraligi aralik() const { return aralik_; }
-    // The search and the page are the query's (the one read last, or on its way).
+    // The search and the page are the query's (the one read last, or on its way); a page is
+    // chosen with sayfayaGit.
     const QString &arama() const { return sorgu().arama; }
     bool yalnizBenim() const { return yalnizBenim_; }
-    int istenenSayfa() const { return sorgu().sayfa; }
     const std::optional<KasaGecmisSayfasi> &yuklenen() const { return sonSayfa(); }
-    // The last load's failure, none while one runs.
-    const std::optional<KsHata> &sonHata() const { return yuklemeHatasi_; }
+    // The last load's failure, with or without a page shown; none while one runs.
+    std::optional<KsHata> sonHata() const;
     // The receipt whose detail is open; the row selected is the base's (secili, by sale id).
     const std::optional<KasaGecmisSatiri> &acikFis() const { return acikFis_; }
     const std::optional<KasaFisDetayi> &detay() const { return detay_; }
@@ -67,11 +67,9 @@ public:
     // Every change restarts the list's search pause; the load waits for a pause in the typing on
     // a text other than the one read.
     void aramaYazildi(const QString &metin);
-    void oncekiSayfa();
-    void sonrakiSayfa();
 
     // The current query again, its days read from the clock now.
-    QCoro::Task<> listeyiOku();
+    void listeyiOku();
     // A receipt chosen: selected, its detail read.
     QCoro::Task<> fisAc(KasaGecmisSatiri satir);
     // Ignored while a print runs or without a detail.
@@ -84,10 +82,13 @@ Q_SIGNALS:
 
 protected:
     QString aramaMetniOku(const KasaGecmisSorgusu &s) const override { return s.arama.trimmed(); }
-    void aramaUygula(const QString &metin) override;
+    // A search, and a page, go with the days of the moment.
+    KasaGecmisSorgusu aramayla(const KasaGecmisSorgusu &s, const QString &metin) const override;
+    KasaGecmisSorgusu sayfayla(const KasaGecmisSorgusu &s, int sayfa) const override;
+    qsizetype satirSayisi(const KasaGecmisSayfasi &s) const override { return s.satirlar.size(); }
     QList<qint64> kimlikler(const KasaGecmisSayfasi &s) const override;
-    void ilkSayfaGeldi() override;
-    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+    DpxSayfaHesabi hesapla(const KasaGecmisSayfasi &s) const override;
+    void sayfaGeldi() override;
 
 private:
     void detayDegistir();
@@ -95,12 +96,12 @@ private:
     // The query of a load with this search and page, its days from the clock and the range as
     // they are now.
     KasaGecmisSorgusu sorguKur(const QString &arama, int sayfa) const;
-    QCoro::Task<> sorguyuOku(const QString &arama, int sayfa);
+    // That query read: another one is watched, the same one read again.
+    void sorguyaGec(const KasaGecmisSorgusu &s);
 
     KasaGecmisBaglami baglam_;
     KasaGecmisAraligi aralik_;
     bool yalnizBenim_ = false;
-    std::optional<KsHata> yuklemeHatasi_;
     std::optional<KasaGecmisSatiri> acikFis_;
     std::optional<KasaFisDetayi> detay_;
     std::optional<KsHata> detayHatasi_;

@@ -18,6 +18,7 @@
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -220,8 +221,8 @@ KasaGecmisGorunumu::KasaGecmisGorunumu(Kapsayici &oturum, KasaGecmisBaglami bagl
         yenile();
         panel_->yenile();
     });
+    // The list reads its first page as it is made (kur drew it loading).
     kasaSunucuYetkiProvider(oturum_).yukle();
-    denetleyici_->listeyiOku();
 }
 
 KasaGecmisGorunumu::~KasaGecmisGorunumu() = default;
@@ -361,21 +362,14 @@ QWidget *KasaGecmisGorunumu::listeAlaniKur() {
 }
 
 QWidget *KasaGecmisGorunumu::sayfaCubuguKur() {
-    sayfaCubugu_ = new QWidget;
-    sayfaCubugu_->setObjectName(QStringLiteral("kasa-gecmis-sayfa"));
-    auto *d = dpxYatayDuzen(sayfaCubugu_, -1, {14, 8, 14, 10});
-    sayfaMetni_ = yazi(QString(), 12, false, kSoluk);
-    sayfaMetni_->setObjectName(QStringLiteral("kasa-gecmis-sayfa-metni"));
-    d->addWidget(sayfaMetni_, 1);
-    geri_ = new DpxDugme(
-        {.simge = {0xF053}, .eylem = [this] { denetleyici_->oncekiSayfa(); }, .ic = {10, 6, 10, 6}});
-    geri_->setObjectName(QStringLiteral("kasa-gecmis-onceki"));
-    ileri_ = new DpxDugme(
-        {.simge = {0xF054}, .eylem = [this] { denetleyici_->sonrakiSayfa(); }, .ic = {10, 6, 10, 6}});
-    ileri_->setObjectName(QStringLiteral("kasa-gecmis-sonraki"));
-    d->addWidget(geri_);
-    d->addWidget(ileri_);
-    return sayfaCubugu_;
+    // The kit's labelled pager: the count and page text between the arrows, which stop at both
+    // ends and wait while a page loads.
+    DpxSayfalama::Ayar a;
+    a.etiketli = true;
+    a.kenar = {14, 8, 14, 10};
+    sayfalama_ = new DpxSayfalama(std::move(a));
+    sayfalama_->setObjectName(QStringLiteral("kasa-gecmis-sayfa"));
+    return sayfalama_;
 }
 
 void KasaGecmisGorunumu::yenile() {
@@ -410,14 +404,21 @@ void KasaGecmisGorunumu::yenile() {
     ilerleme_->setVisible(d.yukleniyor() && d.yuklenen().has_value());
     listeyiYenile();
 
-    const bool sayfali = d.yuklenen() && d.yuklenen()->sayfaSayisi > 1;
-    sayfaCubugu_->setVisible(sayfali);
+    const DpxSayfaHesabi h = d.hesap();
+    const bool sayfali = d.yuklenen() && h.sayfaSayisi > 1;
+    sayfalama_->setVisible(sayfali);
     if (sayfali) {
-        const KasaGecmisSayfasi &p = *d.yuklenen();
-        sayfaMetni_->setText(
-            QStringLiteral("%1 fiş · sayfa %2/%3").arg(p.toplam).arg(p.sayfa).arg(p.sayfaSayisi));
-        geri_->setEnabled(d.istenenSayfa() >= 2);
-        ileri_->setEnabled(d.istenenSayfa() < p.sayfaSayisi);
+        QPointer<KasaGecmisDenetleyici> den(&d);
+        DpxSayfalama::Ayar a = DpxSayfalama::Ayar::etiketliHesaptan(
+            h,
+            [den](int n) {
+                if (den)
+                    den->sayfayaGit(n);
+            },
+            d.yukleniyor());
+        a.sayim = QStringLiteral("%1 fiş · sayfa %2/%3").arg(h.toplam).arg(h.sayfa).arg(h.sayfaSayisi);
+        a.kenar = {14, 8, 14, 10};
+        sayfalama_->ayarla(std::move(a));
     }
 }
 

@@ -18,6 +18,7 @@ namespace tarvix {
 class DpxDugme;
 class DpxIkiSutun;
 class DpxGirdi;
+class DpxSayfalama;
 class Kapsayici;
 class KasaGecmisDenetleyici;
 struct KasaGecmisBaglami;
@@ -70,10 +71,7 @@ private:
     QWidget *liste_ = nullptr;
     QWidget *listeKaydirma_ = nullptr;
     QVBoxLayout *satirlar_ = nullptr;
-    QWidget *sayfaCubugu_ = nullptr;
-    QLabel *sayfaMetni_ = nullptr;
-    DpxDugme *geri_ = nullptr;
-    DpxDugme *ileri_ = nullptr;
+    DpxSayfalama *sayfalama_ = nullptr;
     DpxIkiSutun *iki_ = nullptr;
     DetayPaneli *panel_ = nullptr;
 

@@ -43,19 +43,45 @@ KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
                                                          KasaUrunYonetimiSorulari sorular, QObject *ust)
     : SayfaliListe([i = KasaUrunYonetimiIstemci(istemci.aktarim())](
                        KasaYonetimSorgusu s) { return yonetimSayfasi(i, std::move(s)); },
-                   KasaYonetimSorgusu{}, ust),
+                   YenidenDenemeKurali{}, KasaYonetimSorgusu{}, ust),
       istemci_(istemci.aktarim()), sorular_(std::move(sorular)), mesguller_(new SatirMesgulleri(this)) {
     aramaBeklemesiAyarla(kAramaGecikmesi);
 }
 
-void KasaUrunYonetimiDenetleyici::aramaUygula(const QString &metin) {
-    KasaYonetimSorgusu s = sorgu();
-    s.arama = metin;
-    s.sayfa = 1;
-    sorguyuOku(std::move(s));
+KasaUrunYonetimiDenetleyici::~KasaUrunYonetimiDenetleyici() = default;
+
+std::optional<KsHata> KasaUrunYonetimiDenetleyici::sonHata() const {
+    const std::exception_ptr h = hata() ? hata() : yenilemeHatasi();
+    return h ? std::optional<KsHata>(KsHata::den(h)) : std::nullopt;
 }
 
-KasaUrunYonetimiDenetleyici::~KasaUrunYonetimiDenetleyici() = default;
+KasaYonetimSorgusu KasaUrunYonetimiDenetleyici::aramayla(const KasaYonetimSorgusu &s,
+                                                         const QString &metin) const {
+    KasaYonetimSorgusu q = s;
+    q.arama = metin;
+    q.sayfa = 1;
+    return q;
+}
+
+KasaYonetimSorgusu KasaUrunYonetimiDenetleyici::sayfayla(const KasaYonetimSorgusu &s, int sayfa) const {
+    KasaYonetimSorgusu q = s;
+    q.sayfa = std::max(1, sayfa);
+    return q;
+}
+
+QList<qint64> KasaUrunYonetimiDenetleyici::kimlikler(const KasaYonetimSayfasi &s) const {
+    QList<qint64> l;
+    for (const KasaYonetimUrun &u : s.urunler)
+        l.append(u.stokKartId);
+    return l;
+}
+
+DpxSayfaHesabi KasaUrunYonetimiDenetleyici::hesapla(const KasaYonetimSayfasi &s) const {
+    DpxSayfaHesabi h =
+        DpxSayfaHesabi::hesapla(int(s.sayfa), s.toplam, int(std::max<qint64>(1, s.sayfaBoyutu)));
+    h.sayfaSayisi = int(s.sayfaSayisi());
+    return h;
+}
 
 bool KasaUrunYonetimiDenetleyici::hepsiSecili() const {
     if (!sayfa() || sayfa()->urunler.isEmpty())
@@ -66,50 +92,27 @@ bool KasaUrunYonetimiDenetleyici::hepsiSecili() const {
     return true;
 }
 
-QCoro::Task<> KasaUrunYonetimiDenetleyici::listeyiOku() {
-    hata_.reset();
+void KasaUrunYonetimiDenetleyici::listeyiOku() {
     // The page shown stays until the answer replaces it.
-    return oku(sorgu(), true);
+    tazele();
 }
 
-void KasaUrunYonetimiDenetleyici::sorguyuOku(KasaYonetimSorgusu s) {
-    hata_.reset();
-    QCoro::Task<> t = oku(std::move(s), true);
-    Q_UNUSED(t)
-}
-
-void KasaUrunYonetimiDenetleyici::ilkSayfaGeldi() {
+void KasaUrunYonetimiDenetleyici::sayfaGeldi() {
     QSet<qint64> sayfadakiler;
     for (const KasaYonetimUrun &u : sayfa()->urunler)
         sayfadakiler.insert(u.stokKartId);
     secim_.removeIf([&](qint64 id) { return !sayfadakiler.contains(id); });
 }
 
-void KasaUrunYonetimiDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
-    hata_ = KsHata::den(hata);
-}
-
 void KasaUrunYonetimiDenetleyici::durumSec(QString anahtar) {
     KasaYonetimSorgusu s = sorgu();
     s.durum = std::move(anahtar);
     s.sayfa = 1;
-    sorguyuOku(std::move(s));
-}
-
-void KasaUrunYonetimiDenetleyici::sayfaGit(qint64 sayfa) {
-    KasaYonetimSorgusu s = sorgu();
-    s.sayfa = std::max<qint64>(1, sayfa);
-    sorguyuOku(std::move(s));
-}
-
-void KasaUrunYonetimiDenetleyici::onceki() {
-    if (sayfa() && sayfa()->sayfa >= 2)
-        sayfaGit(sayfa()->sayfa - 1);
-}
-
-void KasaUrunYonetimiDenetleyici::sonraki() {
-    if (sayfa() && sayfa()->sayfa < sayfa()->sayfaSayisi())
-        sayfaGit(sayfa()->sayfa + 1);
+    // The status chosen again reads it again.
+    if (s == sorgu())
+        tazele();
+    else
+        filtrele(s);
 }
 
 void KasaUrunYonetimiDenetleyici::secimAyarla(qint64 id, bool secili) {

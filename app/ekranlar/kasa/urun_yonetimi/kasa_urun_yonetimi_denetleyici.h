@@ -3,7 +3,7 @@
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
-#include "app/ekranlar/ortak/sayfali_liste_daha.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <QHash>
 #include <QList>
@@ -44,15 +44,15 @@ struct KasaUrunYonetimiSorulari {
     std::function<QCoro::Task<>()> hizliAyar;
 };
 
-// Which of the company's products the till sells, on the paged list's whole-list mode: one page
-// of 100 at a time, filtered, counted and cut by the server. Loads are numbered so that only the
-// newest may change the page, the error or the loading flag; the search waits 350 ms after the
+// Which of the company's products the till sells, on the paged list's numbered mode: one page of
+// 100 at a time, filtered, counted and cut by the server, its arithmetic for the pager (a page
+// chosen with sayfayaGit). The first page is read as the list is made; only the current query's
+// answer may change the page, the error or the loading flag; the search waits 350 ms after the
 // last key. The sale switch, the star and the bulk switch are row actions (satirEylemi): asked,
 // the rows busy, sent under a request id the session keeps per row and wanted value while the
 // outcome is open (a press again after a lost reply is the same write), the toast or the warning,
 // and the list read again after a stored or open outcome.
-class KasaUrunYonetimiDenetleyici
-    : public SayfaliListe<KasaYonetimSorgusu, KasaYonetimSayfasi, SayfaliListeModu::tumu> {
+class KasaUrunYonetimiDenetleyici : public SayfaliListe<KasaYonetimSorgusu, KasaYonetimSayfasi> {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kAramaGecikmesi{350};
@@ -66,10 +66,9 @@ public:
     // base's pause, aramaDegisti).
     const QString &arama() const { return sorgu().arama; }
     const QString &durum() const { return sorgu().durum; }
-    qint64 sayfaNo() const { return sorgu().sayfa; }
     const std::optional<KasaYonetimSayfasi> &sayfa() const { return sonSayfa(); }
-    // The last load's failure, none while one runs.
-    const std::optional<KsHata> &sonHata() const { return hata_; }
+    // The last load's failure, with or without a page shown; none while one runs.
+    std::optional<KsHata> sonHata() const;
     // The selected ids in the order they were picked.
     const QList<qint64> &secim() const { return secim_; }
     bool seciliMi(qint64 id) const { return secim_.contains(id); }
@@ -78,11 +77,9 @@ public:
     // A write of that product is running (its own or the selection's).
     bool satirMesgul(qint64 id) const { return mesgul_.value(id) > 0; }
 
-    // The current query's page again.
-    QCoro::Task<> listeyiOku();
+    // The current query's page again (F5, after a write).
+    void listeyiOku();
     void durumSec(QString anahtar);
-    void onceki();
-    void sonraki();
     void secimAyarla(qint64 id, bool secili);
     // Ticks every row of the page, or clears the whole selection.
     void hepsiniSec(bool secili);
@@ -99,14 +96,15 @@ public:
 
 protected:
     QString aramaMetniOku(const KasaYonetimSorgusu &s) const override { return s.arama.trimmed(); }
-    void aramaUygula(const QString &metin) override;
-    void ilkSayfaGeldi() override;
-    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+    KasaYonetimSorgusu aramayla(const KasaYonetimSorgusu &s, const QString &metin) const override;
+    KasaYonetimSorgusu sayfayla(const KasaYonetimSorgusu &s, int sayfa) const override;
+    qsizetype satirSayisi(const KasaYonetimSayfasi &s) const override { return s.urunler.size(); }
+    QList<qint64> kimlikler(const KasaYonetimSayfasi &s) const override;
+    DpxSayfaHesabi hesapla(const KasaYonetimSayfasi &s) const override;
+    // The selection keeps only the ids of the page shown.
+    void sayfaGeldi() override;
 
 private:
-    void sayfaGit(qint64 sayfa);
-    // Another query read, the page shown staying until it comes.
-    void sorguyuOku(KasaYonetimSorgusu sorgu);
     void mesgulEkle(const QList<qint64> &idler, int fark);
     // The request id the session keeps for a row's write while its outcome is open.
     std::shared_ptr<YazmaKimligi> kimlik(const QString &anahtar);
@@ -118,7 +116,6 @@ private:
 
     KasaUrunYonetimiIstemci istemci_;
     KasaUrunYonetimiSorulari sorular_;
-    std::optional<KsHata> hata_;
     QList<qint64> secim_;
     // The drawn busy marks, counted: a row may be in its own write and the selection's at once.
     QHash<qint64, int> mesgul_;

@@ -107,14 +107,13 @@ DpxYaziStili agirlikli(int agirlik) {
 
 KasaUrunYonetimiGorunumu::KasaUrunYonetimiGorunumu(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici) {
-    denetleyici_ = new KasaUrunYonetimiDenetleyici(kasaIstemciProvider(kapsayici), kitSorulari(), this);
+    sorular_ = kitSorulari();
     kur();
 }
 
 KasaUrunYonetimiGorunumu::KasaUrunYonetimiGorunumu(Kapsayici &kapsayici, KasaUrunYonetimiSorulari sorular,
                                                    QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici) {
-    denetleyici_ = new KasaUrunYonetimiDenetleyici(kasaIstemciProvider(kapsayici), std::move(sorular), this);
+    : QWidget(ust), kapsayici_(kapsayici), sorular_(std::move(sorular)) {
     kur();
 }
 
@@ -154,7 +153,6 @@ void KasaUrunYonetimiGorunumu::kur() {
     yigin_ = new QStackedLayout(this);
     liste_ = listeKur();
     yigin_->addWidget(liste_);
-    connect(denetleyici_, &KasaUrunYonetimiDenetleyici::degisti, this, &KasaUrunYonetimiGorunumu::ciz);
     KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici_);
     connect(&yetki, &KasaYetkiNotifier::degisti, this, &KasaUrunYonetimiGorunumu::yetkiUygula);
     kasaSunucuYetkiProvider(kapsayici_).yukle();
@@ -163,10 +161,11 @@ void KasaUrunYonetimiGorunumu::kur() {
 
 void KasaUrunYonetimiGorunumu::yetkiUygula(const KasaYetki &yetki) {
     yetkili_ = yetki.yonetim;
-    // The list is asked for once there is a right to see it, not before.
-    if (yetkili_ && !basladi_) {
-        basladi_ = true;
-        denetleyici_->listeyiOku();
+    // The list, which reads its first page as it is made, is made once there is a right to see
+    // it, not before.
+    if (yetkili_ && !denetleyici_) {
+        denetleyici_ = new KasaUrunYonetimiDenetleyici(kasaIstemciProvider(kapsayici_), sorular_, this);
+        connect(denetleyici_, &KasaUrunYonetimiDenetleyici::degisti, this, &KasaUrunYonetimiGorunumu::ciz);
     }
     ciz();
 }
@@ -204,7 +203,8 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
                                 .degerRengi = std::nullopt,
                                 .dokun =
                                     [this, anahtar] {
-                                        denetleyici_->durumSec(anahtar);
+                                        if (denetleyici_)
+                                            denetleyici_->durumSec(anahtar);
                                     }},
                                kpiSatiri_);
         kpi->setFixedWidth(190);
@@ -222,7 +222,8 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün adı, kod ya da barkod"),
                          .degisti =
                              [this](const QString &m) {
-                                 denetleyici_->aramaDegisti(m);
+                                 if (denetleyici_)
+                                     denetleyici_->aramaDegisti(m);
                              }},
                         suzgec);
     ara_->setObjectName(QStringLiteral("ks-uy-ara"));
@@ -232,14 +233,18 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
         auto *cip = new KasaSecimCipi(d.etiket, suzgec);
         cip->setObjectName(QStringLiteral("ks-uy-durum-") + d.anahtar);
         const QString anahtar = d.anahtar;
-        connect(cip, &QAbstractButton::clicked, this, [this, anahtar] { denetleyici_->durumSec(anahtar); });
+        connect(cip, &QAbstractButton::clicked, this, [this, anahtar] {
+            if (denetleyici_)
+                denetleyici_->durumSec(anahtar);
+        });
         cipler_.insert(d.anahtar, cip);
         suzgecDuzen->addWidget(cip);
     }
     topluAc_ = new DpxDugme({.simge = kAnahtarAcik,
                              .eylem =
                                  [this] {
-                                     denetleyici_->toplu(true);
+                                     if (denetleyici_)
+                                         denetleyici_->toplu(true);
                                  }},
                             suzgec);
     topluAc_->setObjectName(QStringLiteral("ks-uy-toplu-ac"));
@@ -247,7 +252,8 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
                                 .simge = kAnahtarKapali,
                                 .eylem =
                                     [this] {
-                                        denetleyici_->toplu(false);
+                                        if (denetleyici_)
+                                            denetleyici_->toplu(false);
                                     }},
                                suzgec);
     topluKapat_->setObjectName(QStringLiteral("ks-uy-toplu-kapat"));
@@ -257,7 +263,8 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
                                     .simge = kAyarlar,
                                     .eylem =
                                         [this] {
-                                            denetleyici_->hizliAyar();
+                                            if (denetleyici_)
+                                                denetleyici_->hizliAyar();
                                         }},
                                    suzgec);
     suzgecDuzen->addWidget(hizliAyar);
@@ -266,7 +273,8 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
                                 .birincil = true,
                                 .eylem =
                                     [this] {
-                                        denetleyici_->hizliUrun();
+                                        if (denetleyici_)
+                                            denetleyici_->hizliUrun();
                                     }},
                                suzgec);
     hizli->setObjectName(QStringLiteral("ks-uy-hizli"));
@@ -373,18 +381,14 @@ void KasaUrunYonetimiGorunumu::ciz() {
     const bool sayfaliVar = sayfa && sayfa->sayfaBoyutu > 0 && sayfa->toplam > 0 && sayfa->sayfaSayisi() > 1;
     sayfalayici_->setVisible(sayfaliVar);
     if (sayfaliVar) {
-        KasaUrunYonetimiDenetleyici *d = denetleyici_;
-        const qint64 gosterilen = sayfa->sayfa;
-        DpxSayfaHesabi h;
-        h.sayfa = int(sayfa->sayfa);
-        h.sayfaSayisi = int(sayfa->sayfaSayisi());
-        h.toplam = sayfa->toplam;
-        auto a = DpxSayfalama::Ayar::etiketliHesaptan(h, [d, gosterilen](int n) {
-            if (n < gosterilen)
-                d->onceki();
-            else
-                d->sonraki();
-        });
+        QPointer<KasaUrunYonetimiDenetleyici> den(denetleyici_);
+        auto a = DpxSayfalama::Ayar::etiketliHesaptan(
+            d.hesap(),
+            [den](int n) {
+                if (den)
+                    den->sayfayaGit(n);
+            },
+            d.yukleniyor());
         a.sayim = QString::number(sayfa->toplam) + QStringLiteral(" ürün · Sayfa ") +
                   QString::number(sayfa->sayfa) + u'/' + QString::number(sayfa->sayfaSayisi());
         a.kenar = QMargins();

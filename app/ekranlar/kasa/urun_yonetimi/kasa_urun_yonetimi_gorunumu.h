@@ -44,6 +44,7 @@ public:
     KasaUrunYonetimiGorunumu(Kapsayici &kapsayici, KasaUrunYonetimiSorulari sorular, QWidget *ust = nullptr);
     ~KasaUrunYonetimiGorunumu() override;
 
+    // The list, once there is a right to see it (none before).
     KasaUrunYonetimiDenetleyici *denetleyici() const { return denetleyici_; }
     DpxTablo *tablo() const { return tablo_; }
     // What is shown: the refusal, the error card, or the list.
@@ -63,9 +64,9 @@ private:
     void sonra(std::function<void()> is);
 
     Kapsayici &kapsayici_;
+    KasaUrunYonetimiSorulari sorular_;
     KasaUrunYonetimiDenetleyici *denetleyici_ = nullptr;
     bool yetkili_ = false;
-    bool basladi_ = false;
     Hal hal_ = Hal::liste;
     QStackedLayout *yigin_ = nullptr;
     QWidget *kart_ = nullptr;

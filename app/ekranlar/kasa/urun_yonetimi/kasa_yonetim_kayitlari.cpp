@@ -90,6 +90,10 @@ const QList<KasaYonetimDurumu> &ksYonetimDurumlari() {
     return kDurumlar;
 }
 
+size_t qHash(const KasaYonetimSorgusu &s, size_t tohum) {
+    return qHashMulti(tohum, s.arama, s.durum, s.sayfa, s.adet);
+}
+
 QList<std::pair<QString, QString>> KasaYonetimSorgusu::parametreler() const {
     QList<std::pair<QString, QString>> p;
     if (const QString q = arama.trimmed(); !q.isEmpty())

@@ -6,6 +6,7 @@
 
 #include "app/tarvix_shared/core/json_fwd.h"
 
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 
@@ -87,6 +88,8 @@ struct KasaYonetimSorgusu {
     QList<std::pair<QString, QString>> parametreler() const;
     bool operator==(const KasaYonetimSorgusu &) const = default;
 };
+
+size_t qHash(const KasaYonetimSorgusu &s, size_t tohum = 0);
 
 // What opening or closing for sale did. Products without a till price are never opened.
 struct KasaSatisaAcSonucu {
