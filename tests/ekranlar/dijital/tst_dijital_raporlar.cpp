@@ -152,8 +152,8 @@ private Q_SLOTS:
     }
 
     void aylarVeBagimsizlar() {
-        QCOMPARE(djAyKaydir(QStringLiteral("2026-01"), -1), QStringLiteral("2025-12"));
-        QCOMPARE(djAyKaydir(QStringLiteral("2026-05"), 12), QStringLiteral("2027-05"));
+        QCOMPARE(djRaporAyKaydir(QStringLiteral("2026-01"), -1), QStringLiteral("2025-12"));
+        QCOMPARE(djRaporAyKaydir(QStringLiteral("2026-05"), 12), QStringLiteral("2027-05"));
         const QSet<QString> v = djVarsayilanBagimsizlar();
         QVERIFY(!djBagimsizlariOku(J{{"ay_bagimsiz", {{"icerik", false}}}}, v));
         QVERIFY(!djBagimsizlariOku(J{{"ay_bagimsiz", "evet"}}, v));

@@ -568,7 +568,7 @@ std::optional<QSet<QString>> djBagimsizlariOku(const Json &veri, const QSet<QStr
     return yeni;
 }
 
-QString djAyKaydir(const QString &ay, int n) {
+QString djRaporAyKaydir(const QString &ay, int n) {
     const int yil = ay.left(4).toInt();
     const int a = ay.mid(5, 2).toInt();
     const QDate d = QDate(yil, qBound(1, a, 12), 1).addMonths(n);

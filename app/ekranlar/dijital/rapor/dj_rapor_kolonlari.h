@@ -87,7 +87,7 @@ double djToplamDeger(const DjRapor &rapor, const DjRaporKolonu &kolon);
 // object, holds no yes, or names the same keys as simdiki.
 std::optional<QSet<QString>> djBagimsizlariOku(const Json &veri, const QSet<QString> &simdiki);
 // "2024-05" moved by n months ("2024-01", -1 → "2023-12").
-QString djAyKaydir(const QString &ay, int n);
+QString djRaporAyKaydir(const QString &ay, int n);
 
 // A number cell: rounded to two decimals when it has a fraction, in Turkish digits.
 QString djSayiMetni(double x);
