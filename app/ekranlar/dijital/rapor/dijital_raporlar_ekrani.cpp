@@ -291,7 +291,7 @@ QWidget *DijitalRaporlarEkrani::aySecici(bool tumZaman) {
                                  .eylem =
                                      [ben] {
                                          if (ben)
-                                             ben->aySec(djAyKaydir(ben->ay_, -1));
+                                             ben->aySec(dijital::djAyKaydir(ben->ay_, -1));
                                      },
                                  .ipucu = QStringLiteral("Önceki ay"),
                                  .ic = {10, 6, 10, 6}});
@@ -302,12 +302,12 @@ QWidget *DijitalRaporlarEkrani::aySecici(bool tumZaman) {
     baslik->setMinimumWidth(130);
     baslik->setAlignment(Qt::AlignCenter);
     ss->addWidget(baslik);
-    const QString sinir = djAyKaydir(buAy(), 12);
+    const QString sinir = dijital::djAyKaydir(buAy(), 12);
     auto *sonraki = new DpxDugme({.simge = Ikon{0xf054},
                                   .eylem =
                                       [ben] {
                                           if (ben)
-                                              ben->aySec(djAyKaydir(ben->ay_, 1));
+                                              ben->aySec(dijital::djAyKaydir(ben->ay_, 1));
                                       },
                                   .ipucu = QStringLiteral("Sonraki ay"),
                                   .ic = {10, 6, 10, 6}});
