@@ -4,6 +4,7 @@
 #include "app/ekranlar/uretim/ur_hata.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_alan.h"
