@@ -7,10 +7,12 @@
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_hata.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -21,6 +23,13 @@
 namespace tarvix {
 
 namespace {
+
+using CariKaydi = FormKaydi<CariDetay, CariHata>;
+
+// The save of a status change alone: the account as it is.
+QCoro::Task<std::optional<CariDetay>> oldugaGibi(CariDetay detay) {
+    co_return detay;
+}
 
 const QString kVknHane = QStringLiteral("VKN/TCKN 10 veya 11 hane olmalıdır.");
 const QString kSorguKapali =
@@ -295,12 +304,25 @@ void CariFormDenetleyici::mukellefiYaz(const MukellefBilgisi &bilgi) {
     }
 }
 
+void CariFormDenetleyici::durumAyarla(DpxFormDurumu *durum) {
+    if (durum_ == durum)
+        return;
+    durum_ = durum;
+    // The band's ways follow the save's busy state.
+    if (durum)
+        connect(durum, &DpxFormDurumu::mesgulDegisti, this, &CariFormDenetleyici::degisti);
+}
+
+bool CariFormDenetleyici::kaydediliyor() const {
+    return durum_ && durum_->mesgul();
+}
+
 void CariFormDenetleyici::kaydet() {
     kaydetGorevi();
 }
 
 QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
-    if (kaydediliyor_ || !ilk_ || !kapsayici_)
+    if (kaydediliyor() || !ilk_ || !kapsayici_ || !durum_)
         co_return;
     // While the create is open the form is held: a save is its resend, the same body under the
     // same id (what the form shows of a create taken up from disk may read back differently).
@@ -328,36 +350,36 @@ QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
     QPointer<CariFormDenetleyici> ben(this);
     const bool yeniKayit = yeni();
     const bool aktif = aktif_;
-    kaydediliyor_ = true;
     formMesaji_.reset();
     hatalar_ = {};
     Q_EMIT degisti();
 
-    if (yeniKayit) {
-        std::optional<CariDetay> kayitli = co_await yeniyiGonder(govde, false);
-        if (ben && kayitli)
-            co_await kaydedildi(ben, kapsayici_, baglam_, *kayitli, true, aktif);
-        co_return;
-    }
-
     QPointer<Kapsayici> kapsayici = kapsayici_;
     QPointer<QWidget> baglam = baglam_;
-    std::exception_ptr hata;
-    CariDetay kayitli;
-    try {
-        if (govde.empty())
-            kayitli = *detay_; // only the status changed
-        else
-            kayitli = co_await cariIstemciProvider(*kapsayici).kaydet(id_, govde);
-    } catch (...) {
-        hata = std::current_exception();
+    std::function<QCoro::Task<std::optional<CariDetay>>()> yazma;
+    if (yeniKayit) {
+        CariYeniAkisi *akis = akis_;
+        CariYeniAkisi::Gonderim gonderim = cariYeniGonderimi(*kapsayici_, govde);
+        yazma = [akis, govde, gonderim] {
+            return akis->yaz(govde, gonderim);
+        };
+    } else if (govde.empty()) {
+        // Only the status changed: it goes after the account, as after a save.
+        const CariDetay detay = *detay_;
+        yazma = [detay] {
+            return oldugaGibi(detay);
+        };
+    } else {
+        CariIstemci *istemci = &cariIstemciProvider(*kapsayici_);
+        const qint64 id = id_;
+        yazma = [istemci, id, govde] {
+            return formIstegi(istemci->kaydet(id, govde));
+        };
     }
-    if (hata) {
-        if (ben)
-            ben->reddiGoster(CariHata::den(hata));
-        co_return;
-    }
-    co_await kaydedildi(ben, kapsayici, baglam, kayitli, false, aktif);
+    QCoro::Task<std::optional<CariDetay>> gorev = gonder(std::move(yazma));
+    std::optional<CariDetay> kayitli = co_await std::move(gorev);
+    if (kayitli)
+        co_await kaydedildi(ben, kapsayici, baglam, *kayitli, yeniKayit, aktif);
 }
 
 void CariFormDenetleyici::reddiGoster(const CariHata &h) {
@@ -365,7 +387,6 @@ void CariFormDenetleyici::reddiGoster(const CariHata &h) {
     // A conflict without field errors is most often the account code already in use.
     if (h.kod() == 409 && alanlar.bos())
         alanlar.koy(QStringLiteral("cari_kodu"), h.message());
-    kaydediliyor_ = false;
     hatalar_ = alanlar;
     formMesaji_ = h.message();
     if (!alanlar.bos())
@@ -373,52 +394,43 @@ void CariFormDenetleyici::reddiGoster(const CariHata &h) {
     Q_EMIT degisti();
 }
 
-QCoro::Task<std::optional<CariDetay>> CariFormDenetleyici::yeniyiGonder(Json govde, bool tekrar) {
+QCoro::Task<std::optional<CariDetay>>
+CariFormDenetleyici::gonder(std::function<QCoro::Task<std::optional<CariDetay>>()> yazma) {
     QPointer<CariFormDenetleyici> ben(this);
     QPointer<CariYeniAkisi> akis(akis_);
-    std::optional<CariDetay> kayitli;
-    QString durumHatasi;
-    std::exception_ptr hata;
-    try {
-        if (tekrar) {
-            kayitli = co_await akis->tekrarDene();
-        } else {
-            CariYeniAkisi::Gonderim gonderim = cariYeniGonderimi(*kapsayici_, govde);
-            kayitli = co_await akis->yaz(govde, std::move(gonderim));
-        }
-    } catch (const std::logic_error &e) {
-        // The flow's state: an open create it could not settle, or one found stored or absent.
-        durumHatasi = QString::fromUtf8(e.what());
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || !akis)
+    // A refusal under the form's own fields and tabs (its aliases, a bare conflict under the
+    // account code); the flow's word on the form's line.
+    CariKaydi::Ayar ayar{.akis = akis_,
+                         .hemenOku = false,
+                         .reddet = [ben](const QString &metin, const std::optional<CariHata> &hata) {
+                             if (!ben)
+                                 return;
+                             if (hata) {
+                                 ben->reddiGoster(*hata);
+                                 return;
+                             }
+                             ben->formMesaji_ = metin;
+                             Q_EMIT ben->degisti();
+                         }};
+    QCoro::Task<CariKaydi::Sonuc> kayit = CariKaydi::kaydet(*durum_, std::move(yazma), std::move(ayar));
+    const CariKaydi::Sonuc s = co_await std::move(kayit);
+    // Stored: also when the form has gone meanwhile, the status and the lists follow.
+    if (s.sonuc)
+        co_return s.sonuc;
+    if (!ben || s.gonderilmedi)
         co_return std::nullopt;
-    if (!kayitli && akis->kayitBulundu())
-        kayitli = akis->sonuc();
-    if (kayitli)
-        co_return kayitli;
-    kaydediliyor_ = false;
-    if (akis->asama() == YazmaAsamasi::belirsiz) {
+    if (s.belirsiz) {
         // Open: the band says it, with its ways on; the foot stays quiet.
-        bantMetni_ = !durumHatasi.isEmpty() ? durumHatasi
-                     : akis->hata()         ? akis->hata()->message()
-                                            : yazmaBelirsizMetni(CariHata::kurallar());
+        bantMetni_ = !s.durumHatasi.isEmpty() ? s.durumHatasi : s.bantMetni;
         Q_EMIT degisti();
         co_return std::nullopt;
     }
-    if (!durumHatasi.isEmpty()) {
-        formMesaji_ = durumHatasi;
-        Q_EMIT degisti();
-        co_return std::nullopt;
+    if (akis && akis->asama() == YazmaAsamasi::hata) {
+        // Refused: nothing was made, the next save is a new create.
+        akis->sifirla();
     }
-    // Refused: nothing was made, the next save is a new create.
-    const CariHata h = akis->hata() ? *akis->hata()
-                       : hata
-                           ? CariHata::den(hata)
-                           : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown);
-    akis->sifirla();
-    reddiGoster(h);
+    if (!s.hata && s.durumHatasi.isEmpty())
+        reddiGoster(CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt, ApiErrorKind::unknown));
     co_return std::nullopt;
 }
 
@@ -426,7 +438,9 @@ QCoro::Task<> CariFormDenetleyici::kaydedildi(QPointer<CariFormDenetleyici> ben,
                                               QPointer<Kapsayici> kapsayici, QPointer<QWidget> baglam,
                                               CariDetay kayitli, bool yeniKayit, bool aktif) {
     if (ben) {
-        ben->kaydediliyor_ = true;
+        // The status request and the way to the detail: the form stays busy until it is left.
+        if (ben->durum_)
+            ben->durum_->mesgulAyarla(true);
         ben->bantMetni_.clear();
         Q_EMIT ben->degisti();
     }
@@ -469,7 +483,7 @@ bool CariFormDenetleyici::yoklukGoruldu() const {
 }
 
 bool CariFormDenetleyici::bantMesgul() const {
-    return kaydediliyor_ || (akis_ && (akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor));
+    return kaydediliyor() || (akis_ && (akis_->sorguluyor() || akis_->asama() == YazmaAsamasi::gonderiliyor));
 }
 
 void CariFormDenetleyici::durumuSor() {
@@ -521,14 +535,15 @@ void CariFormDenetleyici::tekrarDene() {
 }
 
 QCoro::Task<> CariFormDenetleyici::tekrarDeneGorevi() {
-    if (!belirsiz() || bantMesgul())
+    if (!belirsiz() || bantMesgul() || !durum_)
         co_return;
     QPointer<CariFormDenetleyici> ben(this);
     const bool aktif = aktif_;
-    kaydediliyor_ = true;
     formMesaji_.reset();
     Q_EMIT degisti();
-    std::optional<CariDetay> kayitli = co_await yeniyiGonder(Json::object(), true);
+    CariYeniAkisi *akis = akis_;
+    QCoro::Task<std::optional<CariDetay>> gorev = gonder([akis] { return akis->tekrarDene(); });
+    std::optional<CariDetay> kayitli = co_await std::move(gorev);
     if (ben && kayitli)
         co_await kaydedildi(ben, kapsayici_, baglam_, *kayitli, true, aktif);
 }

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,7 @@ namespace tarvix {
 
 class Kapsayici;
 class CariFormSecenekSaglayici;
+class DpxFormDurumu;
 class FormBekcisi;
 struct CariFormSecenekleri;
 struct MukellefBilgisi;
@@ -71,7 +73,8 @@ public:
     int sekme() const { return sekme_; }
     const CariHatalar &hatalar() const { return hatalar_; }
     const std::optional<QString> &formMesaji() const { return formMesaji_; }
-    bool kaydediliyor() const { return kaydediliyor_; }
+    // A save runs (the busy flag of the page's state; none before the page is there).
+    bool kaydediliyor() const;
     bool kirli() const { return kirli_; }
     // The form is being left (saved, or the user agreed to leave it): no move is held any more.
     bool ayriliyor() const;
@@ -94,6 +97,8 @@ public:
     void vergiNoBirakildi();
     // zorla: the "Sorgula" button, which asks again for the same digits and says why it cannot.
     void vknSorgula(bool zorla = false);
+    // The page's state (its frame's), which the saves run on; given once the page is made.
+    void durumAyarla(DpxFormDurumu *durum);
     // Ctrl+S and the save button; one save at a time.
     void kaydet();
     // The header's arrow and "Vazgeç": asks first when the form is dirty.
@@ -128,8 +133,11 @@ private:
     QCoro::Task<> durumuSorGorevi();
     QCoro::Task<> kaydedildiSayGorevi();
     QCoro::Task<> tekrarDeneGorevi();
-    // A new account's send on the flow: the stored account, or none with the form told why.
-    QCoro::Task<std::optional<CariDetay>> yeniyiGonder(Json govde, bool tekrar);
+    // The one editor save of the account (a plain request, or a step of the create's flow): the
+    // stored account, or none with the form told why (a refusal under its fields and on its tab,
+    // the flow's word, the band's text while the create is open).
+    QCoro::Task<std::optional<CariDetay>>
+    gonder(std::function<QCoro::Task<std::optional<CariDetay>>()> yazma);
     // After the account is stored (saved, or an open create found stored): the status, the
     // lists, the toast and the detail screen. The status and the lists' refresh go also when the
     // form has gone meanwhile: the user chose them together with what was saved.
@@ -158,7 +166,7 @@ private:
     int sekme_ = cari_sekme::kimlik;
     CariHatalar hatalar_;
     std::optional<QString> formMesaji_;
-    bool kaydediliyor_ = false;
+    QPointer<DpxFormDurumu> durum_;
     bool kirli_ = false;
     // The leave guard on the selected route while the form is dirty.
     FormBekcisi *bekci_;

@@ -103,6 +103,8 @@ void CariFormEkrani::ciz() {
         connect(g, &CariFormGovdesi::vazgecildi, dn, &CariFormDenetleyici::vazgec);
         // The band stands outside the form's frame but holds its fields all the same.
         g->durum().belirsizBandiKaydet(bant_);
+        // The saves run on the page's state.
+        dn->durumAyarla(&g->durum());
     }
     durumuAktar();
 }
@@ -123,7 +125,6 @@ void CariFormEkrani::durumuAktar() {
     govde_->hatalarAyarla(d.hatalar());
     govde_->sekmeAyarla(d.sekme());
     govde_->sonucAyarla(d.formMesaji());
-    govde_->kaydediliyorAyarla(d.kaydediliyor());
     govde_->sorguAyarla(d.sorguKapali(), d.sorgulaniyor(), d.sorguTonu(), d.sorguMetni());
 }
 

@@ -464,6 +464,40 @@ private Q_SLOTS:
                     nerede = k.durum;
         QCOMPARE(nerede, QStringLiteral("devam"));
     }
+
+    // A new task whose send failed open, then changed: the flow's word that the first was not
+    // found (nothing sent), and the next press sends the changed task once.
+    void acikYeniGorevDegisince() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget ust;
+        auto *p = new DijitalGorevPenceresi(*o.oturum, 0, std::nullopt, 0, QStringLiteral("devam"), &ust);
+        QStringList hatalar;
+        p->soruAyarla([](QString) -> QCoro::Task<bool> { co_return true; });
+        p->hataGosterAyarla([&hatalar](QString, QString m) -> QCoro::Task<> {
+            hatalar << m;
+            co_return;
+        });
+        QTRY_VERIFY(p->meta());
+        QTRY_VERIFY(p->baslikGirdisi());
+        const QString ilk = QStringLiteral("Açık kalan görev"), sonraki = QStringLiteral("Değişen görev");
+        p->form().baslik = ilk;
+        o.anahtar(Json{{"hata_durumu", 503}, {"yol_oneki", "/dijital/gorev/kaydet"}, {"kalan", 1}});
+        bekle(p->kaydet());
+        QCOMPARE(p->yeniAkisi()->asama(), YazmaAsamasi::belirsiz);
+        QCOMPARE(hatalar.size(), 1);
+        p->form().baslik = sonraki;
+        bekle(p->kaydet());
+        QCOMPARE(hatalar.size(), 2);
+        QCOMPARE(hatalar.last(), YazmaAkisiTemeli::kOncekiBulunamadi);
+        QCOMPARE(o.yazma("/dijital/gorev/kaydet"), 1);
+        QVERIFY(!p->kaydediliyor());
+        bekle(p->kaydet());
+        QCOMPARE(hatalar.size(), 2);
+        QCOMPARE(o.yazma("/dijital/gorev/kaydet"), 2);
+        QCOMPARE(o.adet(sonraki), 1);
+        QCOMPARE(o.adet(ilk), 0);
+    }
 };
 
 } // namespace tst_dijital_gorevler

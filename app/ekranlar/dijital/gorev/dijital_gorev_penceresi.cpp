@@ -14,6 +14,7 @@
 #include "app/ekranlar/dijital/gorev/dj_gorev_panosu.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kabugu.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -45,6 +46,10 @@ using namespace tarvix::dijital;
 namespace {
 
 using Akis = DijitalGorevPenceresi::Akis;
+using GorevKaydi = FormKaydi<DjKayit, DjHata>;
+
+// The outcome is shown by the window's own dialog, not under the fields.
+void dialogdaGoster(const QString &, const std::optional<DjHata> &) {}
 
 const QString kIptalMaddesi =
     QStringLiteral("Görev İptal durumuna geçer; kanbanda yalnız arşiv açıkken görünür.");
@@ -163,12 +168,28 @@ QObject *DijitalGorevPenceresi::akisiDevret() {
 
 void DijitalGorevPenceresi::kabukAyarla(DjPlanKabugu *kabuk) {
     kabuk_ = kabuk;
+    // The save's busy state (the one save sets it on the shell's state): the form follows it.
+    connect(&kabuk->durum(), &DpxFormDurumu::mesgulDegisti, this, &DijitalGorevPenceresi::ciz);
     kabuk->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
     kabuguGuncelle();
 }
 
 std::optional<DjPlanMeta> DijitalGorevPenceresi::meta() const {
     return meta_.durum().deger;
+}
+
+DpxFormDurumu &DijitalGorevPenceresi::durum() {
+    if (kabuk_)
+        return kabuk_->durum();
+    if (!kendiDurumu_) {
+        kendiDurumu_ = DpxFormDurumu::govdeIcin(this);
+        connect(kendiDurumu_.data(), &DpxFormDurumu::mesgulDegisti, this, &DijitalGorevPenceresi::ciz);
+    }
+    return *kendiDurumu_;
+}
+
+bool DijitalGorevPenceresi::kaydediliyor() const {
+    return kabuk_ ? kabuk_->mesgul() : kendiDurumu_ && kendiDurumu_->mesgul();
 }
 
 bool DijitalGorevPenceresi::duzenleyebilir() const {
@@ -234,10 +255,9 @@ void DijitalGorevPenceresi::kabuguGuncelle() {
                         })
                               : std::function<void()>(),
                         QStringLiteral("Bilgiler yükleniyor"));
-    kabuk_->mesgulOl(kaydediliyor_);
     if (auto *s = kabuk_->findChild<DjPlanSilDugmesi *>(QStringLiteral("gorevSil"))) {
         s->setVisible(form_.gorevId > 0 && form_.gorev && silebilir());
-        s->eylemAyarla(kaydediliyor_ ? std::function<void()>() : std::function<void()>([ben] {
+        s->eylemAyarla(kaydediliyor() ? std::function<void()>() : std::function<void()>([ben] {
             if (ben)
                 ben->sil();
         }));
@@ -284,7 +304,7 @@ void DijitalGorevPenceresi::formuKur() {
     icerik_->setObjectName(QStringLiteral("gorevFormu"));
     auto *d = dpxDikeyDuzen(icerik_, 14);
     const QPointer<DijitalGorevPenceresi> ben(this);
-    const bool yaz = duzenleyebilir() && !kaydediliyor_;
+    const bool yaz = duzenleyebilir() && !kaydediliyor();
 
     kilitNotu_ = DjPlanBilgiSatiri::notr(
         QStringLiteral("Bu görevi düzenleme yetkiniz yok; yalnız görüntüleyebilirsiniz."),
@@ -353,7 +373,7 @@ void DijitalGorevPenceresi::formuKur() {
 void DijitalGorevPenceresi::parcalariCiz() {
     const QPointer<DijitalGorevPenceresi> ben(this);
     const std::optional<DjPlanMeta> m = meta();
-    const bool yaz = duzenleyebilir() && !kaydediliyor_;
+    const bool yaz = duzenleyebilir() && !kaydediliyor();
     kilitNotu_->setVisible(!duzenleyebilir());
     baslik_->setSaltOkunur(!yaz);
     aciklama_->saltOkunurAyarla(!yaz);
@@ -458,21 +478,21 @@ void DijitalGorevPenceresi::parcalariCiz() {
 }
 
 void DijitalGorevPenceresi::oncelikSec(const QString &kod) {
-    if (!duzenleyebilir() || kaydediliyor_)
+    if (!duzenleyebilir() || kaydediliyor())
         return;
     form_.oncelik = kod;
     parcalariCiz();
 }
 
 void DijitalGorevPenceresi::teslimTemizle() {
-    if (!duzenleyebilir() || kaydediliyor_)
+    if (!duzenleyebilir() || kaydediliyor())
         return;
     form_.teslim.reset();
     parcalariCiz();
 }
 
 QCoro::Task<> DijitalGorevPenceresi::teslimSec() {
-    if (!duzenleyebilir() || kaydediliyor_)
+    if (!duzenleyebilir() || kaydediliyor())
         co_return;
     const QPointer<DijitalGorevPenceresi> ben(this);
     const QDate bugun = QDate::currentDate();
@@ -514,7 +534,7 @@ void DijitalGorevPenceresi::yazildi() {
 }
 
 QCoro::Task<> DijitalGorevPenceresi::kaydet() {
-    if (kaydediliyor_ || !duzenleyebilir() || !meta())
+    if (kaydediliyor() || !duzenleyebilir() || !meta())
         co_return;
     const QPointer<DijitalGorevPenceresi> ben(this);
     if (const auto red = form_.denetle()) {
@@ -547,45 +567,37 @@ QCoro::Task<> DijitalGorevPenceresi::kaydet() {
         if (!ben || !evet)
             co_return;
     }
-    kaydediliyor_ = true;
-    ciz();
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    std::optional<DjKayit> r;
-    std::optional<DjHata> h;
-    bool belirsiz = false;
     const QString eylem = QStringLiteral("gorev:%1").arg(form_.gorevId);
-    try {
-        if (yeni) {
-            Akis::Gonderim g = istemci.gonderim<DjKayit>(
-                [govde](const DijitalIstemci &c, QString id) { return c.gorevKaydet(govde, std::move(id)); });
-            r = co_await yeniAkis_->yaz(govde, std::move(g));
-            if (!r && yeniAkis_->asama() != YazmaAsamasi::basarili && yeniAkis_->hata()) {
-                h = *yeniAkis_->hata();
-                belirsiz = yeniAkis_->asama() == YazmaAsamasi::belirsiz;
-            }
-            if (!r && yeniAkis_->asama() == YazmaAsamasi::basarili)
-                r = DjKayit{};
-        } else {
-            const QString kimlik = djGorevKimlikleri(oturum_).kimlik(eylem, govde);
-            r = co_await istemci.gorevKaydet(govde, kimlik);
-        }
-    } catch (const std::exception &e) {
-        h = DjHata::den(e);
-        belirsiz = h->belirsiz();
+    GorevKaydi::Yazma yazma;
+    if (yeni) {
+        Akis *akis = yeniAkis_;
+        Akis::Gonderim g = istemci.gonderim<DjKayit>(
+            [govde](const DijitalIstemci &c, QString id) { return c.gorevKaydet(govde, std::move(id)); });
+        yazma = [akis, govde, g] {
+            return akis->yaz(govde, g);
+        };
+    } else {
+        const QString kimlik = djGorevKimlikleri(oturum_).kimlik(eylem, govde);
+        yazma = [istemci, govde, kimlik] {
+            return formIstegi(istemci.gorevKaydet(govde, kimlik));
+        };
     }
-    if (!ben)
+    // A lost answer keeps the window with the flow open: the same input pressed again asks, then
+    // goes under the same id.
+    GorevKaydi::Ayar ayar{.akis = yeni ? yeniAkis_ : nullptr, .hemenOku = false, .reddet = dialogdaGoster};
+    QCoro::Task<GorevKaydi::Sonuc> kayit = GorevKaydi::kaydet(durum(), std::move(yazma), std::move(ayar));
+    const GorevKaydi::Sonuc s = co_await std::move(kayit);
+    if (!ben || s.gonderilmedi)
         co_return;
     // The open create was found stored while a changed input waited: that task is the one made,
     // and the change was not sent.
-    const bool bulundu = yeni && !r && yeniAkis_->kayitBulundu();
-    if (bulundu) {
-        r = DjKayit{};
-        h.reset();
-    }
-    kaydediliyor_ = false;
-    if (r || h)
+    const bool bulundu = yeni && s.bulundu && !s.durumHatasi.isEmpty();
+    const bool kaydedildi = s.sonuc || (yeni && yeniAkis_->asama() == YazmaAsamasi::basarili);
+    const bool belirsiz = s.belirsiz || (!yeni && s.hata && s.hata->belirsiz());
+    if (kaydedildi || s.hata || !s.durumHatasi.isEmpty())
         yazildi();
-    if (r) {
+    if (kaydedildi) {
         if (!yeni)
             djGorevKimlikleri(oturum_).bitti(eylem);
         dpxBildirim(
@@ -599,24 +611,26 @@ QCoro::Task<> DijitalGorevPenceresi::kaydet() {
             kabuk_->bitir(true);
         co_return;
     }
-    if (!yeni && h && !belirsiz)
+    if (!yeni && s.hata && !belirsiz)
         djGorevKimlikleri(oturum_).bitti(eylem);
     if (yeni && yeniAkis_->asama() == YazmaAsamasi::hata)
         yeniAkis_->sifirla();
     if (belirsiz)
         dijitalGorevlerProvider(oturum_).yenile();
-    ciz();
     const QString b = QStringLiteral("Kaydedilemedi");
     const QString m =
-        h ? (belirsiz ? h->message() + QStringLiteral("\nAynı bilgilerle \"Kaydet\" aynı işlem numarasıyla "
-                                                      "yeniden gönderir; ikinci görev oluşmaz.")
-                      : djHataMetni(*h))
-          : QStringLiteral("İşlem tamamlanamadı.");
+        s.hata
+            ? (belirsiz
+                   ? s.hata->message() + QStringLiteral("\nAynı bilgilerle \"Kaydet\" aynı işlem numarasıyla "
+                                                        "yeniden gönderir; ikinci görev oluşmaz.")
+                   : djHataMetni(*s.hata))
+        : !s.durumHatasi.isEmpty() ? s.durumHatasi
+                                   : QStringLiteral("İşlem tamamlanamadı.");
     co_await hata(b, m);
 }
 
 QCoro::Task<> DijitalGorevPenceresi::sil() {
-    if (kaydediliyor_ || form_.gorevId < 1 || !form_.gorev)
+    if (kaydediliyor() || form_.gorevId < 1 || !form_.gorev)
         co_return;
     const QPointer<DijitalGorevPenceresi> ben(this);
     QString ad = form_.baslik.trimmed();
@@ -629,38 +643,33 @@ QCoro::Task<> DijitalGorevPenceresi::sil() {
     const bool evet = co_await sor(b, ad, maddeler, d);
     if (!ben || !evet)
         co_return;
-    kaydediliyor_ = true;
-    ciz();
     const QString eylem = QStringLiteral("gorev-sil:%1").arg(form_.gorevId);
     const Json govde{{"id", form_.gorevId}};
     const QString kimlik = djGorevKimlikleri(oturum_).kimlik(eylem, govde);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    std::optional<DjHata> h;
-    bool tamam = false;
-    try {
-        co_await istemci.gorevSil(form_.gorevId, kimlik);
-        tamam = true;
-    } catch (const std::exception &e) {
-        h = DjHata::den(e);
-    }
-    if (!ben)
+    const qint64 id = form_.gorevId;
+    GorevKaydi::Yazma yazma = [istemci, id, kimlik] {
+        return formIstegi(istemci.gorevSil(id, kimlik));
+    };
+    QCoro::Task<GorevKaydi::Sonuc> silme =
+        GorevKaydi::kaydet(durum(), std::move(yazma), {.reddet = dialogdaGoster});
+    const GorevKaydi::Sonuc s = co_await std::move(silme);
+    if (!ben || s.gonderilmedi)
         co_return;
-    kaydediliyor_ = false;
     yazildi();
-    if (tamam) {
+    if (s.sonuc) {
         djGorevKimlikleri(oturum_).bitti(eylem);
         dpxBildirim(window(), QStringLiteral("Görev silindi"), {.alt = ad});
         if (kabuk_)
             kabuk_->bitir(true);
         co_return;
     }
-    if (h && !h->belirsiz())
+    if (s.hata && !s.hata->belirsiz())
         djGorevKimlikleri(oturum_).bitti(eylem);
     else
         dijitalGorevlerProvider(oturum_).yenile();
-    ciz();
     const QString hb = QStringLiteral("Silinemedi");
-    const QString hm = h ? djHataMetni(*h) : QStringLiteral("İşlem tamamlanamadı.");
+    const QString hm = s.hata ? djHataMetni(*s.hata) : QStringLiteral("İşlem tamamlanamadı.");
     co_await hata(hb, hm);
 }
 

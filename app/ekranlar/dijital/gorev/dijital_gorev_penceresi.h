@@ -23,6 +23,7 @@ namespace tarvix {
 
 class DjPlanKabugu;
 class DjPlanSayacliEtiket;
+class DpxFormDurumu;
 class DjPlanCokSatir;
 class DpxGirdi;
 class Kapsayici;
@@ -56,7 +57,8 @@ public:
     const DjGorevFormu &form() const { return form_; }
     bool yukleniyor() const { return yukleniyor_; }
     std::exception_ptr yukleHatasi() const { return yukleHatasi_; }
-    bool kaydediliyor() const { return kaydediliyor_; }
+    // A save or a delete runs (the shell's state, or the window's own without a shell).
+    bool kaydediliyor() const;
     bool duzenleme() const { return form_.gorevId > 0; }
     bool duzenleyebilir() const;
     bool silebilir() const;
@@ -83,13 +85,14 @@ private:
     QCoro::Task<bool> sor(QString baslik, QString metin, QStringList maddeler, QString dugme);
     QCoro::Task<> hata(QString baslik, QString metin);
     void yazildi();
+    DpxFormDurumu &durum();
 
     Kapsayici &oturum_;
     DjGorevFormu form_;
     QString ilkDurumArgumani_;
     bool yukleniyor_ = false;
     std::exception_ptr yukleHatasi_;
-    bool kaydediliyor_ = false;
+    QPointer<DpxFormDurumu> kendiDurumu_;
     Json ilkGovde_ = Json::object();
     DijitalPlanMetaSaglayici::Izleme meta_;
     DijitalYetkiSaglayici::Izleme yetki_;

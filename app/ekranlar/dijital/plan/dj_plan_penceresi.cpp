@@ -458,14 +458,6 @@ private:
         okunabilirlikAyarla();
     }
 
-    void mesgulOl(bool mesgul) {
-        if (!kabuk_)
-            return;
-        kabuk_->mesgulOl(mesgul);
-        okunabilirlikAyarla();
-        altiCiz(true);
-    }
-
     QCoro::Task<> kaydet() {
         if (!kabuk_ || mesgul() || !formVar_ || !duzenleyebilir() || (akis_ && akis_->sorguluyor()))
             co_return;
@@ -599,29 +591,32 @@ private:
         if (!silmeKimligi_)
             silmeKimligi_ = modulIslemIdUret();
         const QString kimlik = *silmeKimligi_;
-        mesgulOl(true);
         const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-        std::optional<DjHata> hata;
-        try {
-            co_await istemci.planSil(f_.id, kimlik);
-        } catch (const std::exception &e) {
-            hata = DjHata::den(e);
-        }
-        if (!ben)
+        const qint64 id = f_.id;
+        PlanKaydi::Yazma yazma = [istemci, id, kimlik] {
+            return formIstegi(istemci.planSil(id, kimlik));
+        };
+        // A refusal goes to the window's dialog, below.
+        PlanKaydi::Ayar ayar{.reddet = [](const QString &, const std::optional<DjHata> &) {
+        }};
+        QCoro::Task<PlanKaydi::Sonuc> silme =
+            PlanKaydi::kaydet(kabuk_->durum(), std::move(yazma), std::move(ayar));
+        const PlanKaydi::Sonuc s = co_await std::move(silme);
+        if (!ben || s.gonderilmedi || !kabuk_)
             co_return;
-        if (!hata) {
+        if (s.sonuc) {
             dijitalTakvimiTazele(oturum_);
             dpxBildirim(window(), QStringLiteral("İçerik planı silindi"), {.alt = oku().ozet()});
+            kabuk_->mesgulOl(true); // closes still busy
             kabuk_->bitir(true);
             co_return;
         }
-        mesgulOl(false);
-        if (hata->belirsiz())
+        if (s.hata && s.hata->belirsiz())
             dijitalTakvimiTazele(oturum_);
         else
             silmeKimligi_.reset();
         const QString hataBasligi = QStringLiteral("Silinemedi");
-        const QString metin = djHataMetni(*hata);
+        const QString metin = s.hata ? djHataMetni(*s.hata) : s.durumHatasi;
         co_await dpxHata(this, hataBasligi, metin);
     }
 
