@@ -243,9 +243,6 @@ QCoro::Task<> FatKararPenceresi::gonder() {
     const QString imza = red_ ? QStringLiteral("red|") + neden + u'|' + bayrak(gibRed)
                               : QStringLiteral("onay|") + bayrak(gib_);
     const QString kimlik = kimlik_.icin(imza);
-    hataAyarla({});
-    uyariAyarla({});
-    mesgulAyarla(true);
     QPointer<FatKararPenceresi> ben(this);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
     const qint64 id = gorev_.faturaId;
@@ -259,27 +256,21 @@ QCoro::Task<> FatKararPenceresi::gonder() {
     std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] {
         return fatOnayIslendiMi(istemci, id, onceki);
     };
-    const FatYazmaSonucu<QString> s =
-        co_await fatYazmaCalistir<QString>(std::move(yaz), kimlik, std::move(dogrula));
-    if (!ben)
+    // A refusal is the error, an open outcome the warning worded by the box read back.
+    QCoro::Task<std::optional<FatYazmaSonucu<QString>>> gorev =
+        yazmaCalistir<QString>(kimlik, {std::move(yaz), std::move(dogrula)},
+                               red ? QStringLiteral("reddedildi") : QStringLiteral("onaylandı"),
+                               red ? QStringLiteral("reddedilmedi") : QStringLiteral("onaylanmadı"));
+    const std::optional<FatYazmaSonucu<QString>> s = co_await std::move(gorev);
+    if (!ben || !s || !s->tamam())
         co_return;
-    mesgulAyarla(false);
-    if (s.tamam()) {
-        const QString baslik = red ? QStringLiteral("Fatura reddedildi") : QStringLiteral("Onay kaydedildi");
-        // The server's sentence is the toast's second line only when it says more than the
-        // heading ("Fatura reddedildi." under "Fatura reddedildi" says nothing new).
-        QString mesaj = s.deger ? s.deger->trimmed() : QString();
-        if (fatAyniCumle(mesaj, baslik))
-            mesaj.clear();
-        bitir(baslik, mesaj, true);
-        co_return;
-    }
-    if (s.belirsiz)
-        uyariAyarla(red ? s.belirsizMetni(QStringLiteral("reddedildi"), QStringLiteral("reddedilmedi"))
-                        : s.belirsizMetni(QStringLiteral("onaylandı"), QStringLiteral("onaylanmadı")));
-    else
-        hataAyarla(s.hata->message());
-    yenile();
+    const QString baslik = red ? QStringLiteral("Fatura reddedildi") : QStringLiteral("Onay kaydedildi");
+    // The server's sentence is the toast's second line only when it says more than the heading
+    // ("Fatura reddedildi." under "Fatura reddedildi" says nothing new).
+    QString mesaj = s->deger ? s->deger->trimmed() : QString();
+    if (fatAyniCumle(mesaj, baslik))
+        mesaj.clear();
+    bitir(baslik, mesaj, true);
 }
 
 QCoro::Task<bool> fatKararPenceresi(QWidget *baglam, Kapsayici &oturum, FatOnayGorevi gorev, bool sahip,
