@@ -142,18 +142,14 @@ QCoro::Task<SatirYaniti> cariAkistaGonder(QPointer<QObject> sahip, Kapsayici *ka
     using Akis = YazmaAkisi<T, CariHata>;
     if (!sahip)
         co_return SatirYaniti{.sonuc = SatirSonucu::vazgecildi};
-    // The read-back asks about the open write, whichever body it holds (one taken up from disk).
-    auto acik = std::make_shared<QPointer<Akis>>();
-    typename Akis::Sonuclandirma sonuclandir = [acik, geriOku](QString) -> QCoro::Task<std::optional<T>> {
-        const std::optional<Json> govde = *acik ? (*acik)->govde() : std::nullopt;
-        if (!govde)
-            throw std::runtime_error("no open write");
-        return geriOku(*govde);
+    // The read-back asks about the open write, whichever body it holds (one taken up from disk);
+    // every write of this flow goes with its body.
+    typename Akis::GovdeliSonuclandirma sonuclandir = [geriOku](QString, Json govde) {
+        return geriOku(std::move(govde));
     };
     auto *akis =
         new Akis({}, std::move(sonuclandir),
                  YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, sahip.data());
-    *acik = akis;
     if (auto dosya = kullanicininBekleyenYazmalari(*kapsayici, QStringLiteral("cari"));
         !dosya->yol().isEmpty())
         akis->bekleyenDosyasiAyarla(std::move(dosya), ayar.anahtar);

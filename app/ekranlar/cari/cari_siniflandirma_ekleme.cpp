@@ -10,8 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QPointer>
-
 #include <memory>
 
 namespace tarvix {
@@ -56,12 +54,8 @@ CariSiniflandirmaAkisi &CariSiniflandirmaEklemeleri::akis(int tip) {
     if (akislar_[i])
         return *akislar_[i];
     CariIstemci *istemci = &cariIstemciProvider(oturum_);
-    // The read-back reads the body the flow holds, so an attempt taken up from disk is found too;
-    // the flow is made after its read-back, hence the holder.
-    auto sahip = std::make_shared<QPointer<CariSiniflandirmaAkisi>>();
-    CariSiniflandirmaAkisi::Sonuclandirma bul = [istemci, sahip](QString) {
-        const QPointer<CariSiniflandirmaAkisi> a = *sahip;
-        Json g = a && a->govde() ? *a->govde() : Json::object();
+    // The read-back looks for the body the flow holds, so an attempt taken up from disk is found too.
+    CariSiniflandirmaAkisi::GovdeliSonuclandirma bul = [istemci](QString, Json g) {
         return cariSiniflandirmaBul(istemci, std::move(g));
     };
     // The user's second press is the resend: none goes by itself.
@@ -69,7 +63,6 @@ CariSiniflandirmaAkisi &CariSiniflandirmaEklemeleri::akis(int tip) {
         {}, std::move(bul),
         YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0, .olusturur = true},
         this);
-    *sahip = a;
     akislar_[i] = a;
     if (auto dosya = kullanicininBekleyenYazmalari(oturum_, QStringLiteral("cari")); !dosya->yol().isEmpty())
         a->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("siniflandirma:%1:yeni").arg(i + 1));

@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QPointer>
-
 #include <memory>
 
 namespace tarvix {
@@ -75,19 +73,14 @@ QCoro::Task<std::optional<CariDetay>> cariYeniKaydiBul(CariIstemci *istemci, Jso
 
 CariYeniAkisi *cariYeniAkisiKur(Kapsayici &kapsayici, QObject *ust, bool &acik) {
     CariIstemci *istemci = &cariIstemciProvider(kapsayici);
-    // The read-back reads the body the flow holds, so a create taken up from disk is found too;
-    // the flow is made after its read-back, hence the holder.
-    auto sahip = std::make_shared<QPointer<CariYeniAkisi>>();
-    CariYeniAkisi::Sonuclandirma bul = [istemci, sahip](QString) {
-        const QPointer<CariYeniAkisi> akis = *sahip;
-        Json govde = akis && akis->govde() ? *akis->govde() : Json::object();
+    // The read-back looks for the body the flow holds, so a create taken up from disk is found too.
+    CariYeniAkisi::GovdeliSonuclandirma bul = [istemci](QString, Json govde) {
         return cariYeniKaydiBul(istemci, std::move(govde));
     };
     auto *akis = new CariYeniAkisi(
         {}, std::move(bul),
         YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0, .olusturur = true},
         ust);
-    *sahip = akis;
     if (auto dosya = kullanicininBekleyenYazmalari(kapsayici, QStringLiteral("cari"));
         !dosya->yol().isEmpty())
         akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari:yeni"));

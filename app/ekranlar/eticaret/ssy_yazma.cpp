@@ -86,12 +86,11 @@ bool ssyHucreBos(const SsyDurum &d, const Json &govde) {
 
 // Reads back an open write from a fresh state: stored when the state holds what the body asked
 // for (the match in its cell, the cell empty, the listed stock or price equal to the one sent),
-// not found when it does not. A plain coroutine function, never a lambda.
-QCoro::Task<std::optional<Json>> ssyGeriOku(const SsyIstemci *istemci, QString yol,
-                                            std::shared_ptr<QPointer<SsYazmaAkisi>> akis) {
-    if (!*akis || !(*akis)->govde())
+// not found when it does not; govde is the one the flow holds, empty when it holds none. A plain
+// coroutine function, never a lambda.
+QCoro::Task<std::optional<Json>> ssyGeriOku(const SsyIstemci *istemci, QString yol, Json govde) {
+    if (govde.empty())
         ssyBilinemez();
-    const Json govde = *(*akis)->govde();
     const SsyDurum d = co_await istemci->durum();
     Json zarf{{"success", true}, {"message", ""}};
     bool yapildi = false;
@@ -147,14 +146,12 @@ SsYazmaAkisi *ssyYazmaAkisi(Kapsayici &oturum, const QString &yol, const QString
     // nothing of its own in the state (the stocks it pushes may have been there already, and the
     // marketplaces' failures change between runs), so only the user settles an open one.
     const SsyIstemci *istemci = &ssyIstemciProvider(oturum);
-    auto kutu = std::make_shared<QPointer<SsYazmaAkisi>>();
-    SsYazmaAkisi::Sonuclandirma geriOku;
+    SsYazmaAkisi::GovdeliSonuclandirma geriOku;
     if (yol == kStokYolu || yol == kFiyatYolu || yol == kEsleYolu || yol == kKaldirYolu)
-        geriOku = [istemci, yol, kutu](QString) {
-            return ssyGeriOku(istemci, yol, kutu);
+        geriOku = [istemci, yol](QString, Json govde) {
+            return ssyGeriOku(istemci, yol, std::move(govde));
         };
     auto *akis = new SsYazmaAkisi({}, std::move(geriOku), YazmaAkisiAyari{.otomatikTekrar = 0}, ust);
-    *kutu = akis;
     akis->bekleyenDosyasiAyarla(ssBekleyenDosyasi(oturum), QStringLiteral("ssy:") + yol + u':' + sey);
     akis->bekleyeniGeriYukle([istemci, yol](const Json &govde) { return ssyGonderim(istemci, yol, govde); });
     return akis;

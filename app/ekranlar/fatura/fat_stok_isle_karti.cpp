@@ -92,9 +92,8 @@ FatStokIsleKarti::FatStokIsleKarti(Kapsayici &oturum, qint64 faturaId, QWidget *
     connect(&izleme_->hazirlik.sinyal(), &SaglayiciSinyali::degisti, this, &FatStokIsleKarti::ciz);
     const FsIstemci istemci = fsIstemciProvider(oturum_);
     QPointer<FatStokIsleKarti> ben(this);
-    FsDurumAkisi::Sonuclandirma oku = [ben, istemci](QString) -> QCoro::Task<std::optional<QString>> {
-        const Json govde = ben && ben->akis_->govde() ? *ben->akis_->govde() : Json::object();
-        return fsDurumOku(istemci, govde);
+    FsDurumAkisi::GovdeliSonuclandirma oku = [istemci](QString, Json govde) {
+        return fsDurumOku(istemci, std::move(govde));
     };
     // A second send goes only when the user asks for it, after the read-back.
     akis_ =

@@ -81,11 +81,9 @@ FsIsleDenetleyici::FsIsleDenetleyici(Kapsayici &oturum, FsHazirlik hazirlik, QOb
         depo_ = hazirlik_.depolar.first().id;
     maliyet_ = hazirlik_.tl && hazirlik_.maliyetGuncelle;
     durumAyarla(*new DpxFormDurumu(this));
-    QPointer<FsIsleDenetleyici> ben(this);
     const FsIstemci istemci = fsIstemciProvider(oturum_);
-    FsIsleAkisi::Sonuclandirma oku = [ben, istemci](QString) -> QCoro::Task<std::optional<FsSonuc>> {
-        const Json govde = ben && ben->akis_->govde() ? *ben->akis_->govde() : Json::object();
-        return fsIsleOku(istemci, govde);
+    FsIsleAkisi::GovdeliSonuclandirma oku = [istemci](QString, Json govde) {
+        return fsIsleOku(istemci, std::move(govde));
     };
     // Stock moves: a second send goes only when the user asks for it, after the read-back.
     akis_ =

@@ -73,10 +73,32 @@ public:
     // none when it has no record of it; throws when it cannot tell. The module's own step (the
     // till's status question, the record the write would have made, the history, the stock).
     using Sonuclandirma = std::function<QCoro::Task<std::optional<T>>(QString islemId)>;
+    // The read-back that is also given the body the open write holds, for a module that looks for
+    // the record the write would have made (by its name, its date, its amount): the body sent, the
+    // one taken up from the pending file, or an empty object for a write the flow holds no body of
+    // (baslat, geriYukle without one), as its pending record holds then.
+    using GovdeliSonuclandirma = std::function<QCoro::Task<std::optional<T>>(QString islemId, Json govde)>;
 
     explicit YazmaAkisi(Kalicilik kalicilik = {}, Sonuclandirma sonuclandirma = {}, YazmaAkisiAyari ayar = {},
                         QObject *ust = nullptr)
         : YazmaAkisiTemeli(std::move(kalicilik), ayar, ust), sonuclandirma_(std::move(sonuclandirma)) {}
+
+    // The flow over a read-back of the body form. A template only so that a call leaving the
+    // read-back out ({}, nullptr) or giving the id form still means the form above.
+    template <class F>
+    requires std::invocable<F &, QString, Json>
+    explicit YazmaAkisi(Kalicilik kalicilik, F sonuclandirma, YazmaAkisiAyari ayar = {},
+                        QObject *ust = nullptr)
+        : YazmaAkisiTemeli(std::move(kalicilik), ayar, ust) {
+        GovdeliSonuclandirma sorgu(std::move(sonuclandirma));
+        if (!sorgu)
+            return;
+        // Over the id form, so that every step that asks goes as before. The body is read when a
+        // question starts, from the write held then; the function lives and runs only in this flow.
+        sonuclandirma_ = [this, sor = std::move(sorgu)](QString islemId) {
+            return sor(std::move(islemId), govde_.value_or(Json::object()));
+        };
+    }
 
     const std::optional<T> &sonuc() const { return sonuc_; }
     const std::optional<E> &hata() const { return hata_; }

@@ -574,11 +574,9 @@ private Q_SLOTS:
         Ortam o;
         OlusturmaSunucusu s(o.sunucu, ariza, yazildi);
         s.kur();
-        auto yer = std::make_shared<Akis *>(nullptr);
         Akis akis(
-            {}, [&o, yer](QString) { return kayitAra(&o.aktarim, (*yer)->govde().value_or(Json::object())); },
+            {}, [&o](QString, Json aranan) { return kayitAra(&o.aktarim, std::move(aranan)); },
             YazmaAkisiAyari{.olusturur = true});
-        *yer = &akis;
         const Json govde{{"urun_id", 12}, {"miktar", 7}};
         Json degisik = govde;
         degisik["miktar"] = 8;
@@ -638,6 +636,68 @@ private Q_SLOTS:
             // A body only under its own id.
             QCOMPARE(s.gonderilen()[i].json() == govde, id == ilk);
         }
+    }
+
+    // The body form of the read-back is given the body the open write holds, under its id, also
+    // when another body is what the user saves now: the one sent, the one a crashed run left in
+    // the pending file, and for a write started without a body what its pending record holds (an
+    // empty object).
+    void sorguyaTutulanGovde_data() {
+        QTest::addColumn<bool>("govdeyle"); // yaz with the body, else baslat with the id in it
+        QTest::addColumn<bool>("dosyadan"); // taken up from the pending file by the next run
+        QTest::newRow("yazılan") << true << false;
+        QTest::newRow("yazılan, çöküşten sonra") << true << true;
+        QTest::newRow("gövdesiz") << false << false;
+        QTest::newRow("gövdesiz, çöküşten sonra") << false << true;
+    }
+    void sorguyaTutulanGovde() {
+        QFETCH(bool, govdeyle);
+        QFETCH(bool, dosyadan);
+        Ortam o;
+        o.betikle({"+dusur"});
+        o.sunucu.zarfYanitla("GET", kApi + kDurum, 200, true, QString(), {{"kayit", nullptr}});
+        auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("depo"), 3, 7);
+        QList<std::pair<QString, Json>> sorulan;
+        const auto yeniAkis = [&] {
+            auto akis = std::make_unique<Akis>(
+                Akis::Kalicilik(),
+                [&o, &sorulan](QString id, Json govde) {
+                    sorulan.append({id, govde});
+                    return hareketSor(&o.aktarim, std::move(id));
+                },
+                YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(5)});
+            akis->beklemeAyarla(hemen);
+            akis->bekleyenDosyasiAyarla(dosya, QStringLiteral("urun:12"));
+            return akis;
+        };
+
+        std::unique_ptr<Akis> akis = yeniAkis();
+        if (govdeyle) {
+            QVERIFY(!bekle(akis->yaz(o.govde, o.gonderim(o.govde))));
+        } else {
+            Json kimlikli = o.govde;
+            const QString id = modulIslemIdUret();
+            kimlikli["istek_id"] = id.toStdString();
+            QVERIFY(!bekle(akis->baslat(o.gonderim(kimlikli), id)));
+        }
+        QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+        const QString kimlik = *akis->islemId();
+        if (dosyadan) {
+            akis.reset(); // the program ends with the write open
+            akis = yeniAkis();
+            QVERIFY(akis->bekleyeniGeriYukle([&o](const Json &g) { return o.gonderim(g); }));
+        }
+        QVERIFY(sorulan.isEmpty());
+
+        Json degisik = o.govde;
+        degisik["miktar"] = 8;
+        bekle(akis->yaz(degisik, o.gonderim(degisik)));
+        QCOMPARE(sorulan.size(), 1);
+        QCOMPARE(sorulan.first().first, kimlik);
+        QCOMPARE(sorulan.first().second, govdeyle ? o.govde : Json::object());
+        const QList<AlinanIstek> sorgular = o.sunucu.istekler("GET", kApi + kDurum);
+        QCOMPARE(sorgular.size(), 1);
+        QCOMPARE(sorgular.first().sorguDegeri(QStringLiteral("istek_id")), kimlik);
     }
 
     // A record that must not be sent again (a broken id, a body that is no object) is never handed

@@ -226,10 +226,8 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
 
     if (!grup_) {
         const AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
-        QPointer<GrupPenceresi> ben(this);
-        GrupAkisi::Sonuclandirma geriOku = [istemci, ben](QString) {
-            const QString ad = ben && ben->akis_->govde() ? jsonMetni(*ben->akis_->govde(), "ad") : QString();
-            return grupAdiylaBul(istemci, ad);
+        GrupAkisi::GovdeliSonuclandirma geriOku = [istemci](QString, Json govde) {
+            return grupAdiylaBul(istemci, jsonMetni(govde, "ad"));
         };
         akis_ = new GrupAkisi({}, std::move(geriOku), YazmaAkisiAyari{.otomatikTekrar = 0}, this);
         akis_->bekleyenDosyasiAyarla(gpBekleyenYazmalar(oturum_), QStringLiteral("grup:yeni"));

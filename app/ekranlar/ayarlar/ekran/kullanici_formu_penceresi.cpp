@@ -177,11 +177,8 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
     if (d_.yeniMi()) {
         const AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
         QPointer<KullaniciFormuPenceresi> ben(this);
-        Akis::Sonuclandirma geriOku = [istemci, ben](QString) {
-            const QString eposta = ben && ben->akis_->govde()
-                                       ? govdeDegeri(*ben->akis_->govde(), QStringLiteral("email"))
-                                       : QString();
-            return epostaylaBul(istemci, eposta);
+        Akis::GovdeliSonuclandirma geriOku = [istemci](QString, Json govde) {
+            return epostaylaBul(istemci, govdeDegeri(govde, QStringLiteral("email")));
         };
         akis_ = new Akis({}, std::move(geriOku), YazmaAkisiAyari{.otomatikTekrar = 0}, this);
         akis_->bekleyenDosyasiAyarla(ayBekleyenYazmalar(oturum_), QStringLiteral("kullanici:yeni"));

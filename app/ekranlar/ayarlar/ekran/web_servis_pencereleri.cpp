@@ -142,9 +142,7 @@ KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::opt
 
     if (!id_) {
         const ModulAktarim aktarim = oturum_.al<AzIstemci>().aktarim();
-        QPointer<KullaniciPenceresi> ben(this);
-        Akis::Sonuclandirma geriOku = [aktarim, ben](QString) {
-            const Json g = ben && ben->akis_->govde() ? *ben->akis_->govde() : Json::object();
+        Akis::GovdeliSonuclandirma geriOku = [aktarim](QString, Json g) {
             return listedeBul(aktarim, govdeMetni(g, "ad"), govdeMetni(g, "eposta"));
         };
         akis_ = new Akis({}, std::move(geriOku), YazmaAkisiAyari{.otomatikTekrar = 0}, this);

@@ -114,10 +114,7 @@ DijitalDosyaEklePenceresi::DijitalDosyaEklePenceresi(Kapsayici &oturum, QList<Dj
     // The link is a create: its lost answer is read back from the client's archive (a link of
     // that address), so a changed link can go after it.
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    auto yer = std::make_shared<QPointer<Akis>>();
-    Akis::Sonuclandirma sorgu = [istemci, yer](QString) -> QCoro::Task<std::optional<DjKayit>> {
-        Akis *f = yer->data();
-        const Json govde = f && f->govde() ? *f->govde() : Json::object();
+    Akis::GovdeliSonuclandirma sorgu = [istemci](QString, Json govde) -> QCoro::Task<std::optional<DjKayit>> {
         return [](DijitalIstemci c, Json g) -> QCoro::Task<std::optional<DjKayit>> {
             const qint64 cari = djI(azAlan(g, "cari_id"));
             const QString url = djS(azAlan(g, "url")).trimmed();
@@ -127,10 +124,9 @@ DijitalDosyaEklePenceresi::DijitalDosyaEklePenceresi(Kapsayici &oturum, QList<Dj
                 if (d.isLink && d.adres.trimmed() == url)
                     co_return DjKayit{};
             co_return std::nullopt;
-        }(istemci, govde);
+        }(istemci, std::move(govde));
     };
     linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), akisSahibi_.nesne());
-    *yer = linkAkisi_;
     linkAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("link:yeni"));
     kendiDurumu_ = new DpxFormDurumu(this);
     connect(kendiDurumu_, &DpxFormDurumu::mesgulDegisti, this, &DijitalDosyaEklePenceresi::mesgulDegisti);

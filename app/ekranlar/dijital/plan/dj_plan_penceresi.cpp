@@ -138,14 +138,10 @@ private:
 
     void akisKur() {
         const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-        auto yer = std::make_shared<QPointer<Akis>>();
-        Akis::Sonuclandirma sorgu = [istemci, yer](QString) -> QCoro::Task<std::optional<DjKayit>> {
-            Akis *a = yer->data();
-            Json govde = a && a->govde() ? *a->govde() : Json::object();
+        Akis::GovdeliSonuclandirma sorgu = [istemci](QString, Json govde) {
             return yeniPlanBul(istemci, std::move(govde));
         };
         akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), this);
-        *yer = akis_;
         akis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("plan:yeni"));
         akis_->bekleyeniGeriYukle([istemci](const Json &govde) {
             return istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {

@@ -63,9 +63,10 @@ public:
     // The same, for a write whose answer is only its message.
     static QCoro::Task<QString> mesajla(SzYazmalar *yazmalar, QString niyet, QString yol, Json govde);
 
-    // The read-back of an open create: the envelope its write would have answered when the server
-    // holds what it made, none when not; throws when it cannot tell.
-    using GeriOkuma = std::function<QCoro::Task<std::optional<Json>>(QString islemId)>;
+    // The read-back of an open create, given the body the flow holds (also one taken up from the
+    // pending file): the envelope its write would have answered when the server holds what it
+    // made, none when not; throws when it cannot tell.
+    using GeriOkuma = std::function<QCoro::Task<std::optional<Json>>(QString islemId, Json govde)>;
     // The send of govde to yol under the id the flow gives it.
     using Gonderim = std::function<QCoro::Task<Json>(QString islemId)>;
 

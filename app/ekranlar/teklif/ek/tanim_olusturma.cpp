@@ -66,16 +66,11 @@ TanimOlusturma tanimOlusturmasi(Kapsayici &oturum, const QString &niyet, const Q
                                 std::function<std::function<QCoro::Task<Json>(QString)>(const Json &)> uret) {
     SzYazmalar &yazmalar = szYazmalar(oturum);
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
-    // The read-back reads the body the flow holds (also one taken up from the pending file); the
-    // flow is made after it, hence the holder.
-    auto sahip = std::make_shared<QPointer<SzOlusturmaAkisi>>();
-    SzYazmalar::GeriOkuma geriOku = [istemci, sahip, bul](QString) {
-        const QPointer<SzOlusturmaAkisi> a = *sahip;
-        Json govde = a && a->govde() ? *a->govde() : Json::object();
+    // The read-back looks for the body the flow holds (also one taken up from the pending file).
+    SzYazmalar::GeriOkuma geriOku = [istemci, bul](QString, Json govde) {
         return bul(istemci, std::move(govde));
     };
     SzOlusturmaAkisi &akis = yazmalar.akis(niyet, yol, belgeGerekir, std::move(geriOku), std::move(uret));
-    *sahip = &akis;
     // The flow outlives its windows: a new window is a new thing, unless the last one's create is
     // still open (or being sent), which it takes up instead.
     akis.sifirla();
