@@ -176,6 +176,30 @@ std::pair<std::string, std::string> takvimAni(const QString &metin) {
     return {prGun(an->date()).toStdString(), prSaat(*an).toStdString()};
 }
 
+// Appends the text as UTF-8. A month's events each write their label: one pass over the
+// characters, without the byte array toStdString() makes; a text with a surrogate goes through
+// toStdString() as before, so that what an odd pair becomes stays Qt's.
+void utf8Ekle(std::string &hedef, const QString &metin) {
+    const size_t bas = hedef.size();
+    for (const QChar ch : metin) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80) {
+            hedef.push_back(char(c));
+        } else if (c < 0x800) {
+            hedef.push_back(char(0xC0 | (c >> 6)));
+            hedef.push_back(char(0x80 | (c & 0x3F)));
+        } else if (ch.isSurrogate()) {
+            hedef.resize(bas);
+            hedef += metin.toStdString();
+            return;
+        } else {
+            hedef.push_back(char(0xE0 | (c >> 12)));
+            hedef.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            hedef.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+}
+
 } // namespace
 
 Json TakvimOlayi::takvimSatiri() const {
@@ -199,12 +223,15 @@ Json TakvimOlayi::takvimSatiri() const {
         r = &camgobegi;
     else if (sinif == u"olumsuz")
         r = &olumsuz;
-    // The label as etiket() joins it, made as the JSON text at once.
-    std::string baslikMetni = personelAd.toStdString();
+    // The label as etiket() joins it, written as UTF-8 straight into the JSON text: no
+    // intermediate byte arrays, one buffer sized once.
+    std::string baslikMetni;
+    baslikMetni.reserve(size_t(3 * (personelAd.size() + baslik.size()) + 4));
+    utf8Ekle(baslikMetni, personelAd);
     if (!baslik.isEmpty()) {
         if (!baslikMetni.empty())
             baslikMetni += " · ";
-        baslikMetni += baslik.toStdString();
+        utf8Ekle(baslikMetni, baslik);
     }
     // The ten keys are distinct and set once: they go straight to the end of the object's list,
     // without the key search of operator[], which cost most of a busy month's turn.

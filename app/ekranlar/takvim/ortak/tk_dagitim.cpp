@@ -12,6 +12,7 @@
 #include <vector>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace tarvix {
@@ -60,7 +61,13 @@ struct Alanlar {
     const Json *baslangicSaati = nullptr;
     const Json *bitisSaati = nullptr;
     const Json *tumGun = nullptr;
+    const Json *baslik = nullptr;
 };
+
+// Whether the key is the literal ad: its length first, then its bytes.
+template <size_t N> bool anahtarMi(const std::string &anahtar, const char (&ad)[N]) {
+    return anahtar.size() == N - 1 && std::memcmp(anahtar.data(), ad, N - 1) == 0;
+}
 
 Alanlar alanlariBul(const Json &j) {
     Alanlar a;
@@ -71,20 +78,32 @@ Alanlar alanlariBul(const Json &j) {
         if (!yer)
             yer = &deger;
     };
-    using namespace std::string_view_literals;
     for (const auto &[anahtar, deger] : j.get_ref<const Json::object_t &>()) {
-        // Compared as views of known length: most keys differ in length at once.
-        const std::string_view ad(anahtar);
-        if (ad == "start_date"sv)
-            koy(a.baslangicGunu, deger);
-        else if (ad == "end_date"sv)
-            koy(a.bitisGunu, deger);
-        else if (ad == "start_time"sv)
-            koy(a.baslangicSaati, deger);
-        else if (ad == "end_time"sv)
-            koy(a.bitisSaati, deger);
-        else if (ad == "all_day"sv)
-            koy(a.tumGun, deger);
+        // By length first: most keys are told apart by it at once.
+        switch (anahtar.size()) {
+        case 10:
+            if (anahtarMi(anahtar, "start_date"))
+                koy(a.baslangicGunu, deger);
+            else if (anahtarMi(anahtar, "start_time"))
+                koy(a.baslangicSaati, deger);
+            break;
+        case 8:
+            if (anahtarMi(anahtar, "end_date"))
+                koy(a.bitisGunu, deger);
+            else if (anahtarMi(anahtar, "end_time"))
+                koy(a.bitisSaati, deger);
+            break;
+        case 7:
+            if (anahtarMi(anahtar, "all_day"))
+                koy(a.tumGun, deger);
+            break;
+        case 5:
+            if (anahtarMi(anahtar, "title"))
+                koy(a.baslik, deger);
+            break;
+        default:
+            break;
+        }
     }
     return a;
 }
@@ -127,8 +146,7 @@ qint64 an(const QDate &g, int dk) {
     return g.toJulianDay() * 1440 + dk;
 }
 
-Zaman zamanOku(const TkEtkinlik &e) {
-    const Alanlar a = alanlariBul(e.json());
+Zaman zamanOku(const Alanlar &a) {
     Zaman z;
     const std::string *basSaatiMetni = metinDegeri(a.baslangicSaati);
     const bool tumGun = a.tumGun && tkBayrak(*a.tumGun);
@@ -158,6 +176,10 @@ Zaman zamanOku(const TkEtkinlik &e) {
     return z;
 }
 
+Zaman zamanOku(const TkEtkinlik &e) {
+    return zamanOku(alanlariBul(e.json()));
+}
+
 TkSiraAnahtari siraAnahtari(const TkEtkinlik &e, const Zaman &z) {
     TkSiraAnahtari k;
     if (z.bas)
@@ -183,14 +205,14 @@ struct DagitimSirasi {
     const std::string *baslikHam = nullptr; // when its bytes can be compared
     QString baslik;                         // otherwise
 
-    static DagitimSirasi oku(const TkEtkinlik &e, const Zaman &z) {
+    // b: the event's "title", null without one.
+    static DagitimSirasi oku(const TkEtkinlik &e, const Zaman &z, const Json *b) {
         DagitimSirasi d;
         d.gun = z.bas->toJulianDay();
         d.aralik = z.son ? z.bas->daysTo(*z.son) : 0;
         d.tumGun = z.tumGun;
         d.saat = z.basSaati;
-        const Json &b = azAlan(e.json(), "title");
-        const std::string *ham = b.is_string() ? &b.get_ref<const std::string &>() : nullptr;
+        const std::string *ham = b && b->is_string() ? &b->get_ref<const std::string &>() : nullptr;
         const auto basili = [](unsigned char c) {
             return c > 0x20 && c < 0x7F;
         };
@@ -224,6 +246,25 @@ struct DagitimSirasi {
         return x < y ? -1 : (y < x ? 1 : 0);
     }
 };
+
+// tkGunMetni's yyyy-MM-dd of a day of years 1-9999, written by hand: a spread keys each shown
+// day by it.
+QString gunAnahtari(const QDate &gun) {
+    const int y = gun.year(), m = gun.month(), d = gun.day();
+    if (y < 1 || y > 9999)
+        return tkGunMetni(gun);
+    const char16_t metin[10] = {char16_t(u'0' + y / 1000),
+                                char16_t(u'0' + y / 100 % 10),
+                                char16_t(u'0' + y / 10 % 10),
+                                char16_t(u'0' + y % 10),
+                                u'-',
+                                char16_t(u'0' + m / 10),
+                                char16_t(u'0' + m % 10),
+                                u'-',
+                                char16_t(u'0' + d / 10),
+                                char16_t(u'0' + d % 10)};
+    return QString(reinterpret_cast<const QChar *>(metin), 10);
+}
 
 int karsilastir(const QString &a, const QString &b) {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -262,13 +303,32 @@ TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikle
     TkGunEtkinlikleri sonuc;
     if (gunler.isEmpty())
         return sonuc;
-    // Each day's list is an entry found by its date, not by its key text, in the walk.
-    QHash<QDate, QList<const TkEtkinlik *> *> gunIcin;
-    gunIcin.reserve(gunler.size());
-    for (const QDate &g : gunler)
-        gunIcin.insert(g, &sonuc[tkGunMetni(g)]);
-    const QDate ilk = gunler.constFirst();
-    const QDate son = gunler.constLast();
+    // Each day's list is found in the walk by its day number: a slot of a table over the shown
+    // span (a month's 42 days), or an entry of a hash for a span too long for one.
+    qint64 ilkGun = gunler.constFirst().toJulianDay(), sonGun = ilkGun;
+    for (const QDate &g : gunler) {
+        ilkGun = std::min(ilkGun, g.toJulianDay());
+        sonGun = std::max(sonGun, g.toJulianDay());
+    }
+    constexpr qint64 kEnUzunTablo = 1000;
+    std::vector<QList<const TkEtkinlik *> *> tablo;
+    QHash<qint64, QList<const TkEtkinlik *> *> gunIcin;
+    if (sonGun - ilkGun < kEnUzunTablo)
+        tablo.assign(size_t(sonGun - ilkGun + 1), nullptr);
+    for (const QDate &g : gunler) {
+        QList<const TkEtkinlik *> *liste = &sonuc[gunAnahtari(g)];
+        if (!tablo.empty())
+            tablo[size_t(g.toJulianDay() - ilkGun)] = liste;
+        else
+            gunIcin.insert(g.toJulianDay(), liste);
+    }
+    const auto gununListesi = [&](qint64 gun) -> QList<const TkEtkinlik *> * {
+        if (!tablo.empty())
+            return gun >= ilkGun && gun <= sonGun ? tablo[size_t(gun - ilkGun)] : nullptr;
+        return gunIcin.value(gun);
+    };
+    const qint64 ilk = gunler.constFirst().toJulianDay();
+    const qint64 son = gunler.constLast().toJulianDay();
 
     // The events that touch a shown day are put in order once, all together, and then dealt out
     // to their days in that order: a stable order of the whole keeps, on each day, the order a
@@ -276,23 +336,35 @@ TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikle
     struct Okunan {
         const TkEtkinlik *etkinlik;
         DagitimSirasi anahtar;
-        QDate ilk, son; // the shown span it covers
+        qint64 ilk, son; // the shown span it covers, as day numbers
     };
     std::vector<Okunan> okunan;
     okunan.reserve(size_t(etkinlikler.size()));
+    // How many events each day's list will take, so that each list is sized once.
+    std::vector<int> adetler(tablo.size(), 0);
     for (const TkEtkinlik *e : etkinlikler) {
-        const Zaman z = zamanOku(*e);
+        const Alanlar a = alanlariBul(e->json());
+        const Zaman z = zamanOku(a);
         if (!z.bas || !z.son)
             continue;
-        const QDate bas = std::max(*z.bas, ilk);
-        const QDate bitis = std::min(*z.son, son);
-        QDate g = bas;
+        const qint64 bas = std::max(z.bas->toJulianDay(), ilk);
+        const qint64 bitis = std::min(z.son->toJulianDay(), son);
+        qint64 g = bas;
         bool kondu = false;
-        for (int adim = 0; adim < kEnCokAdim && g <= bitis && !kondu; ++adim, g = g.addDays(1))
-            kondu = gunIcin.contains(g);
+        for (int adim = 0; adim < kEnCokAdim && g <= bitis; ++adim, ++g) {
+            if (!gununListesi(g))
+                continue;
+            kondu = true;
+            if (tablo.empty())
+                break;
+            ++adetler[size_t(g - ilkGun)];
+        }
         if (kondu)
-            okunan.push_back({e, DagitimSirasi::oku(*e, z), bas, bitis});
+            okunan.push_back({e, DagitimSirasi::oku(*e, z, a.baslik), bas, bitis});
     }
+    for (size_t i = 0; i < adetler.size(); ++i)
+        if (adetler[i] > 0)
+            tablo[i]->reserve(adetler[i]);
     std::vector<int> sira(okunan.size());
     for (size_t i = 0; i < sira.size(); ++i)
         sira[i] = int(i);
@@ -301,9 +373,9 @@ TkGunEtkinlikleri takvimGunlereDagit(const QList<const TkEtkinlik *> &etkinlikle
     });
     for (int n : sira) {
         const Okunan &o = okunan[size_t(n)];
-        QDate g = o.ilk;
-        for (int adim = 0; adim < kEnCokAdim && g <= o.son; ++adim, g = g.addDays(1))
-            if (QList<const TkEtkinlik *> *liste = gunIcin.value(g))
+        qint64 g = o.ilk;
+        for (int adim = 0; adim < kEnCokAdim && g <= o.son; ++adim, ++g)
+            if (QList<const TkEtkinlik *> *liste = gununListesi(g))
                 liste->append(o.etkinlik);
     }
     return sonuc;
