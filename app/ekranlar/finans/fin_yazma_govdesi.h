@@ -5,14 +5,18 @@
 // result it hands back, the general error line and, for a body that writes on the uncertain-write
 // flow (FinYazici), the open write's band with its "stored" and "send again" and what each
 // outcome of a send does: stored closes with the answer, open leaves the band, a changed write
-// waits for the open one, a refusal shows its reasons and frees the form.
+// waits for the open one, a refusal shows its reasons and frees the form. A send and a resend are
+// the editor's one save (FormKaydi): the editor is busy until the writer has read the open
+// outcome back.
 
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/fin_yazici.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 
 #include <QList>
@@ -24,6 +28,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,6 +38,19 @@ namespace tarvix {
 // A window opened from a row's menu finds the focus outside it: the body takes it once the
 // window is on screen, unless something inside the window has it by then.
 void finOdagiIceAl(QWidget *govde, QWidget *pencere);
+
+// A step of the writer as the one save's write: the result once stored, none otherwise; what the
+// step came to goes into ne.
+template <class T>
+QCoro::Task<std::optional<T>> finYazmaAdimi(QCoro::Task<FinYaziciTemeli::Sonuc> adim,
+                                            QPointer<FinYazici<T>> yazici,
+                                            std::shared_ptr<std::optional<FinYaziciTemeli::Sonuc>> ne) {
+    const FinYaziciTemeli::Sonuc s = co_await std::move(adim);
+    *ne = s;
+    if (s != FinYaziciTemeli::Sonuc::kaydedildi || !yazici)
+        co_return std::nullopt;
+    co_return yazici->sonuc().value_or(T{});
+}
 
 // T: what a save answers, handed to the caller in `sonuc` (finGovdePenceresi).
 template <class T> class FinGovde : public QWidget {
@@ -122,10 +140,6 @@ protected:
         this->kok_->addWidget(bant_);
     }
     void bandiCiz() {
-        // Busy first: the band goes while the open write is sent again, and the window holds the
-        // fields until that send is settled.
-        if (this->pencere)
-            this->pencere->mesgulAyarla(yazici_->mesgul());
         const QString metin = yazici_->bantMetni(metinler_.onceki);
         // The open write read back (on opening, after a send): its ways on wait for the answer.
         if (bant_)
@@ -144,22 +158,28 @@ protected:
 
     QCoro::Task<> gonder(Json govde) {
         QPointer<FinYazmaGovdesi> ben(this);
-        this->genelHataAyarla(QString());
-        hatalariTemizle();
-        yenile();
-        const FinYaziciTemeli::Sonuc s = co_await yazici_->gonder(std::move(govde));
-        if (ben)
-            sonuclandir(s);
+        FinYazici<T> *y = yazici_;
+        Adim adim = [ben, y, govde = std::move(govde)] {
+            ben->genelHataAyarla(QString());
+            ben->hatalariTemizle();
+            ben->yenile();
+            return y->gonder(govde);
+        };
+        QCoro::Task<> kayit = kaydiCalistir(std::move(adim));
+        co_await std::move(kayit);
     }
     QCoro::Task<> yeniden() {
-        QPointer<FinYazmaGovdesi> ben(this);
         if (yazici_->mesgul())
             co_return;
-        if (const std::optional<Json> g = yazici_->acikGovde())
-            yenidenGonderilecek(*g);
-        const FinYaziciTemeli::Sonuc s = co_await yazici_->yenidenGonder();
-        if (ben)
-            sonuclandir(s);
+        QPointer<FinYazmaGovdesi> ben(this);
+        FinYazici<T> *y = yazici_;
+        Adim adim = [ben, y] {
+            if (const std::optional<Json> g = y->acikGovde())
+                ben->yenidenGonderilecek(*g);
+            return y->yenidenGonder();
+        };
+        QCoro::Task<> kayit = kaydiCalistir(std::move(adim));
+        co_await std::move(kayit);
     }
     // The user says it was stored: the window closes without an answer of its own.
     QCoro::Task<> kaydedildi() {
@@ -184,8 +204,6 @@ protected:
         case FinYaziciTemeli::Sonuc::reddedildi:
             break;
         }
-        if (const std::optional<FinHata> &h = yazici_->hata())
-            reddiGoster(*h);
         yenile();
     }
 
@@ -193,8 +211,44 @@ protected:
     BelirsizBant *bant_ = nullptr;
 
 private:
+    using Kayit = FormKaydi<T, FinHata>;
+    using Adim = std::function<QCoro::Task<FinYaziciTemeli::Sonuc>()>;
+
+    // The editor's state the save runs on: the window's, else the body's own (a body tried
+    // without a window).
+    DpxFormDurumu &durum() {
+        if (this->pencere)
+            return this->pencere->durum();
+        if (!kendiDurumu_)
+            kendiDurumu_ = new DpxFormDurumu(this);
+        return *kendiDurumu_;
+    }
+
+    // A step of the writer on the one save: the writer reads the open outcome back itself, and
+    // the band is the body's own; a refusal shows the body's way.
+    QCoro::Task<> kaydiCalistir(Adim adim) {
+        QPointer<FinYazmaGovdesi> ben(this);
+        auto ne = std::make_shared<std::optional<FinYaziciTemeli::Sonuc>>();
+        QPointer<FinYazici<T>> y(yazici_);
+        typename Kayit::Yazma yazma = [adim = std::move(adim), y, ne] {
+            QCoro::Task<FinYaziciTemeli::Sonuc> gorev = adim();
+            return finYazmaAdimi<T>(std::move(gorev), y, ne);
+        };
+        typename Kayit::Ayar ayar{.akis = &yazici_->akis(),
+                                  .hemenOku = false,
+                                  .reddet = [ben](const QString &, const std::optional<FinHata> &h) {
+                                      if (ben && h)
+                                          ben->reddiGoster(*h);
+                                  }};
+        QCoro::Task<typename Kayit::Sonuc> kayit = Kayit::kaydet(durum(), std::move(yazma), std::move(ayar));
+        const typename Kayit::Sonuc s = co_await std::move(kayit);
+        if (ben && !s.gonderilmedi && *ne)
+            sonuclandir(**ne);
+    }
+
     Metinler metinler_;
     bool oncekiBitti_ = false;
+    DpxFormDurumu *kendiDurumu_ = nullptr;
 };
 
 } // namespace tarvix

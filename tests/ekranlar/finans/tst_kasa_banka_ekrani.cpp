@@ -496,11 +496,15 @@ private Q_SLOTS:
     // balances the list reads, not a figure after the transfer.
     void virmanBelirsiz_data() {
         QTest::addColumn<bool>("yazildi");
-        QTest::newRow("yazıldı, yanıt düştü") << true;
-        QTest::newRow("yazılmadı, 502") << false;
+        // The read-back of the open transfer answers late: the window stays busy till it has.
+        QTest::addColumn<bool>("yavasOkuma");
+        QTest::newRow("yazıldı, yanıt düştü") << true << false;
+        QTest::newRow("yazılmadı, 502") << false << false;
+        QTest::newRow("yazılmadı, 502, geri okuma yavaş") << false << true;
     }
     void virmanBelirsiz() {
         QFETCH(bool, yazildi);
+        QFETCH(bool, yavasOkuma);
         Ortam o;
         QVERIFY(o.kur(35));
         auto e = o.ekran(QStringLiteral("/kasa-banka"));
@@ -542,10 +546,27 @@ private Q_SLOTS:
             yazildi ? Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/virman"}, {"kalan", 1}}
                     : Json{{"hata_durumu", 502}, {"yol_oneki", "/finans/virman"}, {"kalan", 1}},
             &hata));
+        // Both reads of the source account's day (before the send, and the read-back) come late.
+        if (yavasOkuma)
+            QVERIFY(o.sunucu.anahtarlar().guncelle(
+                Json{{"gecikme_ms", {{"deger", 1500}, {"yol_oneki", "/finans/hareketler"}, {"kalan", 2}}}},
+                &hata));
         tutar->alan()->setFocus();
         QTest::keyClicks(tutar->alan(), QStringLiteral("500"));
         QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
         QPointer<FinTutarAlani> acik = tutar;
+        if (yavasOkuma) {
+            // The band shows once the 502 is in, its ways waiting for the read-back.
+            QWidget *bant = nullptr;
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    bant = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
+                    return bant && bant->isVisible();
+                },
+                5000));
+            QVERIFY(!bant->isEnabled());
+            QVERIFY(form->durum().mesgul());
+        }
         if (!yazildi) {
             QWidget *yeniden = yenidenGonderBekle(pencere);
             QVERIFY(yeniden);

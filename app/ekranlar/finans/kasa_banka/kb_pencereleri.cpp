@@ -11,6 +11,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/form_kaydi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
@@ -127,39 +128,51 @@ public:
             dpxDiyalogKapat(this);
             co_return;
         }
-        mesgulAyarla(true);
-        genelHataAyarla(QString());
-        hatalariAyarla({});
-        yenile();
-        const QString kimlik = kimlik_.al(govde);
-        KbIstemci *istemci = &kbIstemciProvider(oturum_);
-        Kapsayici *oturum = &oturum_;
-        QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev =
-            yanitiBekle(istemci->hesapKaydet(hesap_ ? hesap_->id : 0, govde, kimlik));
-        IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
-        std::optional<KbYazmaSonucu> &s = yanit.deger;
-        const std::exception_ptr &hata = yanit.hata;
-        if (!ben)
+        // The one save: busy while the request runs; a refusal, or an outcome left open, stands in
+        // the window's own error line and under its fields.
+        QPointer<HesapGovdesi> g(this);
+        HesapKaydi::Yazma yazma = [g,
+                                   govde = std::move(govde)]() -> QCoro::Task<std::optional<KbYazmaSonucu>> {
+            g->genelHataAyarla(QString());
+            g->hatalariAyarla({});
+            g->yenile();
+            return g->gonder(govde);
+        };
+        HesapKaydi::Ayar ayar;
+        ayar.reddet = [g](const QString &metin, const std::optional<FinHata> &h) {
+            if (!g)
+                return;
+            g->genelHataAyarla(metin);
+            g->hatalariAyarla(h ? h->hatalar() : QList<std::pair<QString, QString>>());
+            g->yenile();
+        };
+        QCoro::Task<HesapKaydi::Sonuc> kayit =
+            HesapKaydi::kaydet(pencere->durum(), std::move(yazma), std::move(ayar));
+        const HesapKaydi::Sonuc s = co_await std::move(kayit);
+        if (!ben || s.gonderilmedi)
             co_return;
-        kimlik_.sonuc(hata);
-        if (s) {
-            finTazele(*oturum);
-            bitir(std::move(*s));
-            co_return;
-        }
-        const FinHata h = FinHata::den(hata);
-        if (h.belirsiz())
-            finTazele(*oturum);
-        mesgulAyarla(false);
-        genelHataAyarla(h.message());
-        hatalariAyarla(h.hatalar());
-        yenile();
+        if (s.sonuc || (s.hata && s.hata->belirsiz()))
+            finTazele(oturum_);
+        if (s.sonuc)
+            bitir(*s.sonuc);
     }
 
 private:
-    void mesgulAyarla(bool m) {
-        if (pencere)
-            pencere->mesgulAyarla(m);
+    using HesapKaydi = FormKaydi<KbYazmaSonucu, FinHata>;
+
+    // The request under the id this body keeps while its outcome is open.
+    QCoro::Task<std::optional<KbYazmaSonucu>> gonder(Json govde) {
+        QPointer<HesapGovdesi> ben(this);
+        const QString kimlik = kimlik_.al(govde);
+        KbIstemci *istemci = &kbIstemciProvider(oturum_);
+        QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev =
+            yanitiBekle(istemci->hesapKaydet(hesap_ ? hesap_->id : 0, std::move(govde), kimlik));
+        IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
+        if (ben)
+            kimlik_.sonuc(yanit.hata);
+        if (yanit.hata)
+            std::rethrow_exception(yanit.hata);
+        co_return std::move(yanit.deger);
     }
     void alanlariKaydet() override {
         pencere->alanKaydet(QStringLiteral("iban"), ibanAlani_,
