@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QPointer>
-
 #include <memory>
 
 namespace tarvix {
@@ -30,14 +28,10 @@ DjKayitAkislari::Akis &DjKayitAkislari::akis(qint64 id) {
     if (Akis *f = akislar_.value(id))
         return *f;
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    auto yer = std::make_shared<QPointer<Akis>>();
-    Akis::Sonuclandirma sorgu = [istemci, yer, id, bul = bul_](QString) {
-        Akis *f = yer->data();
-        Json govde = f && f->govde() ? *f->govde() : Json::object();
+    Akis::GovdeliSonuclandirma sorgu = [istemci, id, bul = bul_](QString, Json govde) {
         return geriOku(bul, istemci, id, std::move(govde));
     };
     auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(id <= 0), sahip_);
-    *yer = f;
     f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
                              onEk_ + u':' + (id > 0 ? QString::number(id) : QStringLiteral("yeni")));
     f->bekleyeniGeriYukle([istemci, kaydet = kaydet_](const Json &govde) {
