@@ -60,18 +60,16 @@ QCoro::Task<std::optional<DjYayinSonucu>> duzenlemeyiGeriOku(DijitalIstemci iste
 DjGonderiYazmasi::DjGonderiYazmasi(Kapsayici &oturum, qint64 duzenleId, QObject *ust)
     : QObject(ust), oturum_(oturum), duzenleId_(duzenleId) {
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    auto yer = std::make_shared<QPointer<Akis>>();
     const bool duzenleme = duzenleId_ > 0;
-    Akis::Sonuclandirma sorgu = [istemci, yer,
-                                 duzenleme](QString) -> QCoro::Task<std::optional<DjYayinSonucu>> {
-        Akis *f = yer->data();
-        if (!f || !f->govde())
+    Akis::GovdeliSonuclandirma sorgu =
+        [istemci, duzenleme](QString, Json govde) -> QCoro::Task<std::optional<DjYayinSonucu>> {
+        // A write held without its body cannot be looked for: the question cannot tell.
+        if (govde.empty())
             throw DjHata(ModulHatasi::kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
-        const Json govde = *f->govde();
-        return duzenleme ? duzenlemeyiGeriOku(istemci, govde) : yeniyiGeriOku(istemci, govde);
+        return duzenleme ? duzenlemeyiGeriOku(istemci, std::move(govde))
+                         : yeniyiGeriOku(istemci, std::move(govde));
     };
     akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(!duzenleme), this);
-    *yer = akis_;
     akis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), anahtar(duzenleId_));
     // A publish left open by the last run (or a composer closed meanwhile) comes back open.
     akis_->bekleyeniGeriYukle(
