@@ -137,18 +137,14 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
     // A new task is a create: its lost answer is read back from the board's lists (a task of that
     // title, client and status), so another input can go after it.
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    auto yer = std::make_shared<QPointer<Akis>>();
-    Akis::Sonuclandirma sorgu = [istemci, yer](QString) -> QCoro::Task<std::optional<DjKayit>> {
-        Akis *f = yer->data();
-        const Json govde = f && f->govde() ? *f->govde() : Json::object();
+    Akis::GovdeliSonuclandirma sorgu = [istemci](QString, Json govde) -> QCoro::Task<std::optional<DjKayit>> {
         return [](DijitalIstemci c, Json g) -> QCoro::Task<std::optional<DjKayit>> {
             QCoro::Task<bool> arama = djYeniGorevListede(std::move(c), std::move(g));
             const bool var = co_await std::move(arama);
             co_return var ? std::optional<DjKayit>(DjKayit{}) : std::nullopt;
-        }(istemci, govde);
+        }(istemci, std::move(govde));
     };
     yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), akisSahibi_.nesne());
-    *yer = yeniAkis_;
     yeniAkis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("gorev:yeni"));
 
     connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalGorevPenceresi::ciz);
