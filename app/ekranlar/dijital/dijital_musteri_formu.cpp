@@ -141,10 +141,12 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     kayit_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
                                   QStringLiteral("musteri:") +
                                       (d_.yeniMi() ? QStringLiteral("yeni") : QString::number(d_.id)));
-    CariKaydi::Sonuclandirma cariGeriOku = [istemci, ben](QString) -> QCoro::Task<std::optional<DjCari>> {
-        if (!ben || !ben->cariAkisi_ || !ben->cariAkisi_->govde())
+    // The new account is looked for by the name in the body the flow hands its read-back.
+    CariKaydi::GovdeliSonuclandirma cariGeriOku =
+        [istemci](QString, Json govde) -> QCoro::Task<std::optional<DjCari>> {
+        if (govde.empty())
             co_return std::nullopt;
-        const QString ad = QString::fromStdString(ben->cariAkisi_->govde()->value("ad", std::string()));
+        const QString ad = QString::fromStdString(govde.value("ad", std::string()));
         const QList<DjCari> bulunan = co_await istemci.cariAra(ad);
         for (const DjCari &c : bulunan)
             if (c.ad.trimmed().compare(ad, Qt::CaseInsensitive) == 0)
