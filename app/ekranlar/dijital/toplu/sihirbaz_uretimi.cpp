@@ -170,16 +170,15 @@ QCoro::Task<> SihirbazState::baslat() {
 }
 
 SihirbazState::Akis *SihirbazState::akisKur(int i) {
-    auto yer = std::make_shared<QPointer<Akis>>();
     const DijitalIstemci istemci = istemci_;
-    Akis::Sonuclandirma sorgu = [istemci, yer](QString) -> QCoro::Task<std::optional<DjTopluUretim>> {
-        Akis *f = yer->data();
-        if (!f || !f->govde())
+    Akis::GovdeliSonuclandirma sorgu = [istemci](QString,
+                                                 Json govde) -> QCoro::Task<std::optional<DjTopluUretim>> {
+        // A job held without its body cannot be looked for: the question cannot tell.
+        if (govde.empty())
             throw DjHata(ModulHatasi::kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
-        return isiTakvimdeOku(istemci, *f->govde());
+        return isiTakvimdeOku(istemci, std::move(govde));
     };
     auto *a = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
-    *yer = a;
     if (bekleyen_)
         a->bekleyenDosyasiAyarla(bekleyen_, kAnahtarOneki + kimlikler_[i]);
     akislar_[i] = a;
