@@ -307,7 +307,8 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
             throw HttpHatasi(HttpHataTuru::iptal);
         const bool govdeVar = bayt && !bayt->isEmpty();
         const YanitTutucu yanit{istegiBaslat(*ag, qIstek, adimYontemi, bayt)};
-        auto *govde = new YanitGovdesi(yanit.yanit);
+        const std::shared_ptr<HttpGovdeAkisi> akis = okumaMi(adimYontemi) ? istek.govdeAkisi : nullptr;
+        auto *govde = new YanitGovdesi(yanit.yanit, akis);
         if (istek.iptal) {
             // Queued: the abort resumes this coroutine, which must not happen inside the caller's
             // own call of iptalEt. The reply as context ends the link when it goes.
@@ -370,7 +371,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         sonuc.bayt = govde->al();
         sonuc.adres = yanit->url();
         sonuc.istekBasliklari = std::move(istek.basliklar);
-        if (istek.yanitTuru == HttpYanitTuru::otomatik)
+        if (istek.yanitTuru == HttpYanitTuru::otomatik && !akis)
             sonuc.govde = httpGovdesiniCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
         if (sonuc.durum > 599) {
             const QString neden = QStringLiteral("Geçersiz HTTP durum kodu: %1").arg(sonuc.durum);
