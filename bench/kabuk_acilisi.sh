@@ -3,7 +3,8 @@
 # signing in through the login screen, the memory once it has settled (and the libraries mapped
 # since the login screen, by name), the shell's CPU while nobody touches it and its repaints of
 # what did not change on screen (what came meanwhile, a count or a reminder falling due, repaints
-# where it shows), the hidden window's CPU, and the time from starting the application with a
+# where it shows), what woke the UI thread meanwhile (timers by owner and interval, sockets, queued
+# calls), the hidden window's CPU, and the time from starting the application with a
 # remembered session to the shell's first painted frame (in-process restarts, see kabuk_acilisi_bench.cpp, aim 55 ms), with
 # ratios and aims; exits non-zero when one misses. Under a private Xvfb display unless
 # QT_QPA_PLATFORM is set.
@@ -48,6 +49,7 @@ grep '^girişten sonra yüklenen' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "kabuk boşta, ${bosta} s" "%$k_bosta bir çekirdeğin, $k_kare kare/s (orb), orb dışında $k_disari boyama/s, değişmeden $k_degisiksiz boyama/s"
 grep '^boştayken boyanan' "$calisma/kabuk_hata" || true
 grep '^boştayken değişmeden boyanan' "$calisma/kabuk_hata" || true
+grep '^boştayken uyandıran' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "pencere gizliyken, 5 s" "%$k_gizli bir çekirdeğin"
 printf "%-52s %s\n" "hatırlanan oturumla kabuğun ilk karesi (süreç içinde)" "$k_sure ms (asgari_pencere soğuk $a_sure ms)"
 # Each figure beside its aim; the bench fails when one misses.

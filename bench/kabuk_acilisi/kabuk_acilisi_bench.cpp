@@ -13,6 +13,8 @@
 //   kabuk_yerlesik rss_kib=<KiB> kutuphane=<n> giriste=<n>
 //   kabuk_bosta yuzde=<% of one core> saniye=<s> kare_sn=<frames/s> orb_disi_boyama_sn=<paints/s>
 //               degisiksiz_boyama_sn=<paints/s of what did not change>
+//   and on stderr, over the idle span, "boştayken uyandıran <kind> <receiver>: <n>" for what woke
+//   the UI thread (a QTimer by its owner's class, "-" for none, and its interval)
 //   kabuk_gizli yuzde=<% of one core>
 //   kabuk_hatirlanan ms=<median> en_az=<ms> en_cok=<ms> tekrar=<n>
 // Uses TARVIX_API_URL when set, else starts the stand-in server as a child process.
@@ -97,9 +99,23 @@ public:
     int orbDisi = 0;
     QMap<QByteArray, int> orbDisiSiniflar;
     QList<Boyama> boyamalar;
+    // What woke the UI thread: each timer's, socket's and queued call's receiver, by class (a
+    // QTimer by its owner's class and its interval).
+    QMap<QByteArray, int> uyandiranlar;
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::UpdateRequest)
             ++kareler;
+        if (olay->type() == QEvent::Timer || olay->type() == QEvent::SockAct ||
+            olay->type() == QEvent::MetaCall) {
+            QByteArray ad = olay->type() == QEvent::Timer     ? "zamanlayıcı "
+                            : olay->type() == QEvent::SockAct ? "soket "
+                                                              : "sıralı çağrı ";
+            ad += nesne->metaObject()->className();
+            if (const auto *saat = qobject_cast<const QTimer *>(nesne))
+                ad += ' ' + QByteArray(saat->parent() ? saat->parent()->metaObject()->className() : "-") +
+                      ' ' + QByteArray::number(saat->interval()) + " ms";
+            ++uyandiranlar[ad];
+        }
         // Of the shell's own window only: the notification window is a window of its own, whose
         // cards are what it shows, not a repaint of the shell.
         if (olay->type() == QEvent::Paint && nesne->isWidgetType() && !nesne->inherits("tarvix::ZelpaOrb") &&
@@ -291,6 +307,7 @@ int main(int argc, char **argv) {
         sayac.orbDisi = 0;
         sayac.orbDisiSiniflar.clear();
         sayac.boyamalar.clear();
+        sayac.uyandiranlar.clear();
         double islemci0 = islemciSaniyesi();
         QElapsedTimer duvar;
         duvar.start();
@@ -316,6 +333,8 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "boştayken boyanan %s: %d\n", it.key().constData(), it.value());
         for (auto it = degisiksizSiniflar.cbegin(); it != degisiksizSiniflar.cend(); ++it)
             std::fprintf(stderr, "boştayken değişmeden boyanan %s: %d\n", it.key().constData(), it.value());
+        for (auto it = sayac.uyandiranlar.cbegin(); it != sayac.uyandiranlar.cend(); ++it)
+            std::fprintf(stderr, "boştayken uyandıran %s: %d\n", it.key().constData(), it.value());
         std::fflush(stdout);
 
         ilk.pencere()->hide();

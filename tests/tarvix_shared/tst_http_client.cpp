@@ -1,6 +1,7 @@
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_govde_akisi.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
@@ -157,6 +158,26 @@ public:
 
 private:
     QTcpServer dinleyici_;
+};
+
+// A body stream that keeps what it is given and says it is full while dolu is set.
+struct KayitliAkis : HttpGovdeAkisi {
+    int baslama = 0;
+    int durum = 0;
+    QByteArray tur;
+    QByteArray gelen;
+    qsizetype enBuyukParca = 0;
+    bool doluMu = false;
+    void basladi(int d, const QByteArray &t) override {
+        ++baslama;
+        durum = d;
+        tur = t;
+    }
+    void parca(QByteArray p) override {
+        enBuyukParca = std::max(enBuyukParca, p.size());
+        gelen += p;
+    }
+    bool dolu() const override { return doluMu; }
 };
 
 // Trusts a certificate for the life of the object, as the trusted-root set-up does for the program.
@@ -716,6 +737,88 @@ private Q_SLOTS:
         QVERIFY(sonuc.yanit);
         QCOMPARE(sonuc.yanit->bayt.size(), beklenen.size());
         QVERIFY(sonuc.yanit->bayt == beklenen);
+    }
+
+    // A read's body given to a stream goes there whole and in order, a slice at most a piece,
+    // with its length and chunked; while the stream is full none of it comes, and the read waits;
+    // an answer cut short still fails the request, whatever reached the stream.
+    void govdeAkisi_data() {
+        QTest::addColumn<bool>("parcali");
+        QTest::addColumn<bool>("dolu");
+        QTest::addColumn<bool>("kesik");
+        QTest::newRow("uzunluğuyla") << false << false << false;
+        QTest::newRow("parçalı") << true << false << false;
+        QTest::newRow("dolu beklerken") << false << true << false;
+        QTest::newRow("yarıda kesilen") << false << false << true;
+    }
+    void govdeAkisi() {
+        QFETCH(bool, parcali);
+        QFETCH(bool, dolu);
+        QFETCH(bool, kesik);
+        Ortam ortam;
+        const qint64 bayt = 3 * YanitGovdesi::kDilim + 12345;
+        QByteArray beklenen;
+        if (parcali) {
+            ortam.sunucu.yanitla("GET", QStringLiteral("/api/mobile/buyuk"),
+                                 Yanit::akis(bayt, true, {{"Content-Type", "application/json"}}));
+            beklenen = QByteArray(qsizetype(bayt), 'x');
+        } else {
+            // Every byte tells its place, so a piece out of order or twice shows.
+            beklenen.resize(qsizetype(bayt));
+            for (qsizetype i = 0; i < beklenen.size(); ++i)
+                beklenen[i] = char((i * 7 + i / 4093) & 0xFF);
+            Yanit yanit = Yanit::ham(200, beklenen, {{"Content-Type", "application/json"}});
+            ortam.sunucu.yanitla("GET", QStringLiteral("/api/mobile/buyuk"),
+                                 kesik ? yanit.yarimKes(YanitGovdesi::kDilim + 10) : yanit);
+        }
+        auto akis = std::make_shared<KayitliAkis>();
+        akis->doluMu = dolu;
+        auto sonuc = std::make_shared<std::optional<Sonuc>>();
+        HttpIstek istek{.yol = QStringLiteral("/buyuk"),
+                        .sureler = {.alim = 120s},
+                        .yanitTuru = HttpYanitTuru::bayt,
+                        .govdeAkisi = akis};
+        sonucaYaz(dene(ortam.client, std::move(istek)), sonuc);
+        if (dolu) {
+            QTRY_COMPARE(ortam.sunucu.istekler().size(), 1);
+            QTest::qWait(300);
+            QVERIFY(akis->gelen.isEmpty());
+            QVERIFY(!sonuc->has_value());
+            akis->doluMu = false;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(sonuc->has_value(), 20000);
+        if (kesik) {
+            QVERIFY((*sonuc)->hata);
+            QVERIFY(akis->gelen.size() < beklenen.size());
+            QVERIFY(beklenen.startsWith(akis->gelen));
+            return;
+        }
+        QVERIFY((*sonuc)->yanit);
+        QCOMPARE((*sonuc)->yanit->durum, 200);
+        QVERIFY((*sonuc)->yanit->bayt.isEmpty());
+        QCOMPARE(akis->baslama, 1);
+        QCOMPARE(akis->durum, 200);
+        QCOMPARE(akis->tur, QByteArray("application/json"));
+        QVERIFY(akis->enBuyukParca <= YanitGovdesi::kDilim);
+        QCOMPARE(akis->gelen.size(), beklenen.size());
+        QVERIFY(akis->gelen == beklenen);
+    }
+
+    // A write's answer is small and its redirects are the client's own: a stream given to it is
+    // left alone, and the body comes as before.
+    void yazmaGovdeAkisinaGitmez() {
+        Ortam ortam;
+        ortam.sunucu.yanitla("POST", QStringLiteral("/api/mobile/yaz"), 200, QByteArray("{\"success\":true}"),
+                             {{"Content-Type", "application/json"}});
+        auto akis = std::make_shared<KayitliAkis>();
+        const Sonuc sonuc = gonder(
+            ortam.client,
+            {.yontem = "POST", .yol = QStringLiteral("/yaz"), .govde = Json::object(), .govdeAkisi = akis});
+        QVERIFY(sonuc.yanit);
+        QCOMPARE(sonuc.yanit->bayt, QByteArray("{\"success\":true}"));
+        QCOMPARE(sonuc.yanit->govde.value("success", false), true);
+        QCOMPARE(akis->baslama, 0);
+        QVERIFY(akis->gelen.isEmpty());
     }
 
     // A header value with a line break could write headers of its own: the request never leaves.

@@ -384,6 +384,79 @@ private:
 
 } // namespace
 
+namespace {
+
+// The parser's walk over a text in pieces: every copy of the cursor walks the one place, which
+// takes the next piece when the one it reads is done. The end is a cursor without a place.
+class ParcaImleci {
+public:
+    struct Yer {
+        ParcaKaynagi *kaynak;
+        std::string *bas;
+        const char *p = nullptr;
+        const char *son = nullptr;
+        bool bitti = false;
+
+        // False once the text has ended.
+        bool doldur() {
+            while (!bitti) {
+                const std::string_view parca = kaynak->sonraki();
+                if (parca.empty()) {
+                    bitti = true;
+                    break;
+                }
+                if (bas->size() < kBirakilmayanBas)
+                    bas->append(parca.substr(0, kBirakilmayanBas - bas->size()));
+                p = parca.data();
+                son = p + parca.size();
+                return true;
+            }
+            return false;
+        }
+    };
+
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char *;
+    using reference = const char &;
+
+    explicit ParcaImleci(Yer *yer = nullptr) : yer_(yer) {}
+    reference operator*() const { return *yer_->p; }
+    ParcaImleci &operator++() {
+        ++yer_->p;
+        return *this;
+    }
+    ParcaImleci operator++(int) {
+        ParcaImleci o = *this;
+        ++*this;
+        return o;
+    }
+    // Only the end is ever compared with: a cursor is there once its text has ended.
+    bool operator==(const ParcaImleci &o) const { return sonda() == o.sonda(); }
+
+private:
+    bool sonda() const { return !yer_ || (yer_->p == yer_->son && !yer_->doldur()); }
+
+    Yer *yer_;
+};
+
+} // namespace
+
+bool tekGecisteOkuParcali(ParcaKaynagi &kaynak, OkumaAlicisi &alici, Json &zarf, std::string &bas) {
+    ParcaImleci::Yer yer{.kaynak = &kaynak, .bas = &bas};
+    Json okunan;
+    Isleyici isleyici(alici, okunan);
+    if (!Json::sax_parse(ParcaImleci(&yer), ParcaImleci(), &isleyici)) {
+        // The text's head is whole wherever the parser stopped.
+        while (bas.size() < kBirakilmayanBas && yer.doldur()) {
+        }
+        return false;
+    }
+    zarf = std::move(okunan);
+    return true;
+}
+
 bool tekGecisteOkuBirakarak(char *bas, char *son, OkumaAlicisi &alici, Json &zarf) {
     SayfaBirakici birakici(bas, son);
     Json okunan;

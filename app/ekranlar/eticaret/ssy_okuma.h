@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tarvix::ssy {
@@ -46,5 +47,20 @@ inline constexpr std::size_t kBirakilmayanBas = std::size_t(1) << 20;
 // of the read. The text is not to be read again past its head: what was given back reads as
 // zeros. For a text nothing else holds.
 bool tekGecisteOkuBirakarak(char *bas, char *son, OkumaAlicisi &alici, Json &zarf);
+
+// A text that comes in pieces, in order.
+class ParcaKaynagi {
+public:
+    virtual ~ParcaKaynagi() = default;
+    // The next piece, waiting for it while none is there yet; empty once the text has ended. What
+    // it gives is valid until the next call, which lets it go.
+    virtual std::string_view sonraki() = 0;
+};
+
+// As tekGecisteOku, over a text taken from kaynak piece by piece as the parser comes to it, so no
+// more of it is held than the piece being read. bas gets the text's first kBirakilmayanBas bytes
+// (what a text that does not read leaves as the envelope). After a failure only the pieces that
+// head still needs are asked for.
+bool tekGecisteOkuParcali(ParcaKaynagi &kaynak, OkumaAlicisi &alici, Json &zarf, std::string &bas);
 
 } // namespace tarvix::ssy

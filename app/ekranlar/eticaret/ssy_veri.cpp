@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_akis.h"
 #include "app/ekranlar/eticaret/ssy_okuma.h"
 #include "app/ekranlar/eticaret/ssy_paket.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
@@ -589,6 +590,10 @@ SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QBy
     }
     if (birakilacak)
         *birakilacak = QByteArray();
+    return okunandan(std::move(ic), std::move(kalan), zarf, onceki);
+}
+
+SsyDurum SsyDurum::okunandan(std::shared_ptr<Ic> ic, Json kalan, Json &zarf, const SsyDurum *onceki) {
     zarf = std::move(kalan);
     // Without a "data" object the state is empty, as its reader gives it.
     if (!azAlan(zarf, "data").is_object())
@@ -598,6 +603,27 @@ SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QBy
     durum.ozet();
     durum.oneriSayisi();
     return durum;
+}
+
+SsyDurum SsyDurum::parcalardan(const QByteArray &icerikTuru, ssy::ParcaKaynagi &kaynak, Json &zarf,
+                               const SsyDurum &onceki) {
+    if (!ssyJsonTuru(icerikTuru)) {
+        QByteArray bayt;
+        for (std::string_view parca = kaynak.sonraki(); !parca.empty(); parca = kaynak.sonraki())
+            bayt.append(parca.data(), qsizetype(parca.size()));
+        return oku(icerikTuru, bayt, nullptr, zarf, &onceki);
+    }
+    auto ic = ssyYeniIc();
+    SsyAlici alici(*ic);
+    Json kalan;
+    std::string bas;
+    if (!ssy::tekGecisteOkuParcali(kaynak, alici, kalan, bas)) {
+        // What an empty answer or one that does not read is, as yanittan gives it.
+        const QByteArray metin = QByteArray::fromStdString(bas);
+        zarf = metin.trimmed().isEmpty() ? Json(nullptr) : Json(QString::fromUtf8(metin).toStdString());
+        return SsyDurum();
+    }
+    return okunandan(std::move(ic), std::move(kalan), zarf, &onceki);
 }
 
 SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf) {
@@ -873,30 +899,36 @@ struct SsyOkunan {
 } // namespace
 
 QCoro::Task<SsyDurum> SsyIstemci::durum() const {
-    // The answer runs to tens of megabytes with 50,000 products: it comes as bytes and is read
-    // into the state on a worker, the UI thread meanwhile painting on.
-    const ModulIstegi istek{.yol = QStringLiteral("/eticaret/ssy"),
-                            .sureler = {.alim = std::chrono::seconds(120)},
-                            .yanitTuru = HttpYanitTuru::bayt};
-    const EtAktarim *aktarim = aktarim_;
+    // The answer runs to tens of megabytes with 50,000 products: it is read into the state on a
+    // worker piece by piece as it comes, the UI thread meanwhile painting on, and the state before
+    // stays on screen until the new one is out.
+    const auto akis = std::make_shared<SsyAkis>();
+    // However this call ends (an error, or its task dropped while it waits), the read is told so:
+    // left waiting, it would hold the reading thread for good.
+    const std::unique_ptr<SsyAkis, void (*)(SsyAkis *)> bitiren(akis.get(), [](SsyAkis *a) { a->bitir({}); });
     const std::shared_ptr<std::weak_ptr<const SsyDurum::Ic>> sonOkunan = sonOkunan_;
-    ModulIstegi giden = istek;
-    HttpYanit y = co_await aktarim->hamIstek(std::move(giden));
-    const QByteArray tur = y.baslik("content-type");
     SsyDurum onceki;
     if (std::shared_ptr<const SsyDurum::Ic> ic = sonOkunan->lock())
         onceki = SsyDurum(std::move(ic));
-    QFuture<SsyOkunan> is = QtConcurrent::run(
-        ssyOkumaHavuzu(), [tur, bayt = std::move(y.bayt), onceki = std::move(onceki)]() mutable {
-            ssyBosunuGeriVer();
-            SsyOkunan o;
-            o.durum = SsyDurum::yanittan(tur, std::move(bayt), o.zarf, onceki);
-            // Let go here, not when the pool deletes the task after the result is out: holding the
-            // last hold on it then, this thread would free the old state while the next read
-            // waits, unseen by the screen that let it go.
-            onceki = SsyDurum();
-            return o;
-        });
+    QFuture<SsyOkunan> is = QtConcurrent::run(ssyOkumaHavuzu(), [akis, onceki = std::move(onceki)]() mutable {
+        ssyBosunuGeriVer();
+        SsyOkunan o;
+        o.durum = SsyDurum::parcalardan(akis->tur(), *akis, o.zarf, onceki);
+        akis->kapat();
+        // Let go here, not when the pool deletes the task after the result is out: holding the
+        // last hold on it then, this thread would free the old state while the next read
+        // waits, unseen by the screen that let it go.
+        onceki = SsyDurum();
+        return o;
+    });
+    const ModulIstegi istek{.yol = QStringLiteral("/eticaret/ssy"),
+                            .sureler = {.alim = std::chrono::seconds(120)},
+                            .yanitTuru = HttpYanitTuru::bayt,
+                            .govdeAkisi = akis};
+    const EtAktarim *aktarim = aktarim_;
+    ModulIstegi giden = istek;
+    HttpYanit y = co_await aktarim->hamIstek(std::move(giden));
+    akis->bitir(y.baslik("content-type"));
     SsyOkunan okunan = co_await is;
     *sonOkunan = okunan.durum.ic_;
     if (!etZarfKabul(y.durum, okunan.zarf)) {

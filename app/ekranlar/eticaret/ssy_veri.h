@@ -27,6 +27,7 @@ class EtAktarim;
 class Kapsayici;
 
 namespace ssy {
+class ParcaKaynagi;
 // null → none; a number cut toward zero; else the trimmed text with "," as ".", read as a number
 // and cut; empty or unreadable → none.
 std::optional<qint64> inN(const Json &v);
@@ -211,6 +212,11 @@ public:
     // share its texts.
     static SsyDurum yanittan(const QByteArray &icerikTuru, QByteArray &&bayt, Json &zarf,
                              const SsyDurum &onceki = SsyDurum());
+    // The same for an answer taken piece by piece as it comes: each piece goes once the read has
+    // passed it, so no more of the text than that is held beside the state being built. A text
+    // that is not JSON by its type is gathered whole and read as above.
+    static SsyDurum parcalardan(const QByteArray &icerikTuru, ssy::ParcaKaynagi &kaynak, Json &zarf,
+                                const SsyDurum &onceki = SsyDurum());
 
     const QList<SsyPazaryeri> &pazaryerleri() const;
     SsyKayitlar<SsyKatalogUrunu> katalogUrunleri() const;
@@ -253,6 +259,8 @@ private:
     // yanittan's read; birakilacak, when given, is the text itself, given back as it is read.
     static SsyDurum oku(const QByteArray &icerikTuru, const QByteArray &bayt, QByteArray *birakilacak,
                         Json &zarf, const SsyDurum *onceki);
+    // The state from what a read gave: the envelope (kalan) into zarf, the indexes built.
+    static SsyDurum okunandan(std::shared_ptr<Ic> ic, Json kalan, Json &zarf, const SsyDurum *onceki);
     friend class SsyIstemci;
     std::shared_ptr<const Ic> ic_;
 };

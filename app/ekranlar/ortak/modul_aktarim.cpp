@@ -83,7 +83,8 @@ QCoro::Task<HttpYanit> gonder(HttpClient *client, std::shared_ptr<const Ayar> ay
                 .govde = istek.govde,
                 .sureler = istek.sureler,
                 .yanitTuru = istek.yanitTuru,
-                .iptal = istek.iptal};
+                .iptal = istek.iptal,
+                .govdeAkisi = istek.govdeAkisi};
     const HttpSureleri &varsayilan =
         istek.yontem == "GET" || istek.yontem == "HEAD" ? ayar->okuma : ayar->yazma;
     surelerAyarla(h.sureler.baglanti, varsayilan.baglanti);

@@ -36,6 +36,8 @@ struct ModulIstegi {
     HttpSureleri sureler{};
     HttpYanitTuru yanitTuru = HttpYanitTuru::otomatik;
     std::shared_ptr<HttpIptal> iptal{};
+    // A read's body piece by piece as it comes (HttpIstek::govdeAkisi); none: whole in the answer.
+    std::shared_ptr<HttpGovdeAkisi> govdeAkisi{};
     // The module's own kind of this request (the till's write kinds, an invoice endpoint's
     // generation), for its error reader.
     int tur = 0;

@@ -2,6 +2,7 @@
 // and the screen's controller with recorded dialogs: the quick entry's reading (a dotted decimal
 // price is sent as typed), a lost answer kept open under its id, the suggestions saved one after
 // another with their counts, a synchronisation run and its report, the matrix filters and pages.
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
@@ -621,6 +622,32 @@ private Q_SLOTS:
         QVERIFY(d.durum()->kimlik() != once);
         QCOMPARE(d.sayfa(), sayfa);
         QCOMPARE(yerler(), sira);
+    }
+
+    // A state of a few megabytes is read as it comes: whole, and cut short on its way a failure
+    // that holds nothing up, the next read reading as before.
+    void buyukDurumParcaParca() {
+        Ortam o;
+        o.durum = belge(60000);
+        const QByteArray govde = QByteArray::fromStdString(Json{{"success", true}, {"data", o.durum}}.dump());
+        QVERIFY(govde.size() > 3 * 1024 * 1024);
+        SsyIstemci &c = ssyIstemciProvider(o.auth.kapsayici);
+        o.sunucu.isle("GET", o.yol("/eticaret/ssy"), [&govde](const AlinanIstek &) {
+            return Yanit::ham(200, govde).yarimKes(govde.size() / 2);
+        });
+        bool kesildi = false;
+        try {
+            bekle(c.durum(), 20000);
+        } catch (const EtHata &) {
+            kesildi = true;
+        }
+        QVERIFY(kesildi);
+        o.sunucu.isle("GET", o.yol("/eticaret/ssy"),
+                      [&govde](const AlinanIstek &) { return Yanit::ham(200, govde); });
+        const SsyDurum d = bekle(c.durum(), 20000);
+        QCOMPARE(d.depoUrunleri().size(), 60000);
+        QCOMPARE(d.hucre(1, 1).size(), 1);
+        QCOMPARE(d.depoUrunleri().back().ad, QStringLiteral("Ürün 60000"));
     }
 
     // A failed read keeps the last state while it is tried again, until an answer comes (a server

@@ -2,10 +2,13 @@
 // indexes (a later mapping of the same key wins, both stay in their cell), the product and cell
 // states, the counts and the suggestions, the report's order and totals, image addresses.
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_akis.h"
 #include "app/ekranlar/eticaret/ssy_okuma.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
 
 #include <QtTest>
+
+#include <thread>
 
 using namespace tarvix;
 
@@ -171,6 +174,32 @@ QByteArray alanTurleri() {
         "{\"id\": 3}],"
         " \"stock_sync_alerts\": [{\"channel_code\": \"n11\", \"urun_adi\": {\"a\": [1]}, "
         "\"warehouse_stock\": \"2\"}, 4]}");
+}
+
+// A text handed out in pieces of one size, as an answer comes off the connection.
+class Dilimler : public ssy::ParcaKaynagi {
+public:
+    Dilimler(QByteArray metin, qsizetype boy) : metin_(std::move(metin)), boy_(boy) {}
+    std::string_view sonraki() override {
+        const qsizetype kalan = std::min(boy_, metin_.size() - yer_);
+        const std::string_view parca(metin_.constData() + yer_, std::size_t(kalan));
+        yer_ += kalan;
+        return parca;
+    }
+
+private:
+    QByteArray metin_;
+    qsizetype boy_;
+    qsizetype yer_ = 0;
+};
+
+// The answer read from pieces of each of these sizes: a piece of one byte breaks every token.
+const qsizetype kDilimBoylari[] = {1, 7, 4096};
+
+SsyDurum parcali(const QByteArray &tur, const QByteArray &bayt, qsizetype boy, Json &zarf,
+                 const SsyDurum &onceki = SsyDurum()) {
+    Dilimler dilimler(bayt, boy);
+    return SsyDurum::parcalardan(tur, dilimler, zarf, onceki);
 }
 
 } // namespace
@@ -381,6 +410,14 @@ private Q_SLOTS:
                 QCOMPARE(QString::fromStdString(zarf.value(k, Json()).dump()),
                          QString::fromStdString(v.dump()));
         QCOMPARE(zarf.contains("data"), belgeHali.contains("data"));
+        // Read from its pieces as it comes, the same state and envelope.
+        for (const qsizetype boy : kDilimBoylari) {
+            Json parcaliZarf;
+            const SsyDurum p = parcali(QByteArrayLiteral("application/json"), bayt, boy, parcaliZarf);
+            QCOMPARE(iz(p), iz(agac));
+            QVERIFY(kayitlarAyni(p, agac));
+            QCOMPARE(QString::fromStdString(parcaliZarf.dump()), QString::fromStdString(zarf.dump()));
+        }
     }
 
     // What is not a JSON document reads as the shared client reads it, with an empty state.
@@ -415,6 +452,12 @@ private Q_SLOTS:
         QVERIFY(d.depoUrunleri().isEmpty() && d.pazaryerleri().isEmpty() && d.eslemeler().isEmpty());
         QCOMPARE(QString::fromStdString(okunan.dump()),
                  QString::fromStdString(Json::parse(zarf.toStdString()).dump()));
+        for (const qsizetype boy : kDilimBoylari) {
+            Json parcaliZarf;
+            const SsyDurum p = parcali(tur, bayt, boy, parcaliZarf);
+            QVERIFY(p.depoUrunleri().isEmpty() && p.pazaryerleri().isEmpty() && p.eslemeler().isEmpty());
+            QCOMPARE(QString::fromStdString(parcaliZarf.dump()), QString::fromStdString(okunan.dump()));
+        }
     }
 
     // An answer of several megabytes read from bytes handed over, whose pages go as the read
@@ -444,10 +487,15 @@ private Q_SLOTS:
         const SsyDurum d = SsyDurum::yanittan(tur, std::move(verilen), zarf);
         if (paylasilan)
             QCOMPARE(ortak, yanit);
+        // The same answer in pieces as the connection gives them, the first megabyte split.
+        Json parcaliZarf;
+        const SsyDurum p = parcali(tur, yanit, 1024 * 1024 - 3, parcaliZarf);
         if (kesik > 0) {
             QVERIFY(d.depoUrunleri().isEmpty() && d.eslemeler().isEmpty());
             QCOMPARE(QString::fromStdString(zarf.get<std::string>()),
                      QString::fromUtf8(yanit.left(qsizetype(ssy::kBirakilmayanBas))));
+            QVERIFY(p.depoUrunleri().isEmpty() && p.eslemeler().isEmpty());
+            QCOMPARE(QString::fromStdString(parcaliZarf.dump()), QString::fromStdString(zarf.dump()));
             return;
         }
         QCOMPARE(d.depoUrunleri().size(), 60000);
@@ -455,6 +503,52 @@ private Q_SLOTS:
         QCOMPARE(iz(d), iz(beklenen));
         QVERIFY(kayitlarAyni(d, beklenen));
         QCOMPARE(QString::fromStdString(zarf.dump()), QString::fromStdString(beklenenZarf.dump()));
+        QCOMPARE(iz(p), iz(beklenen));
+        QVERIFY(kayitlarAyni(p, beklenen));
+        QCOMPARE(QString::fromStdString(parcaliZarf.dump()), QString::fromStdString(beklenenZarf.dump()));
+    }
+
+    // The answer's way from the connection to its reader: the pieces come in order to a reader on
+    // another thread, the connection is held once kSinir bytes wait, an answer without a body
+    // tells its type at the end, and once the reader is done what still comes is dropped and
+    // never holds the connection.
+    void akis() {
+        SsyAkis akis;
+        QByteArray okunan, tur;
+        std::thread okuyucu([&] {
+            tur = akis.tur();
+            for (std::string_view p = akis.sonraki(); !p.empty(); p = akis.sonraki())
+                okunan.append(p.data(), qsizetype(p.size()));
+        });
+        QByteArray gonderilen;
+        akis.basladi(200, QByteArrayLiteral("application/json"));
+        const QByteArray dilim(1024 * 1024, 'a');
+        for (int i = 0; i < 8; ++i) {
+            QByteArray parca = dilim;
+            parca[0] = char('0' + i);
+            gonderilen += parca;
+            akis.parca(std::move(parca));
+        }
+        QTRY_VERIFY(!akis.dolu());
+        akis.bitir(QByteArrayLiteral("text/plain"));
+        okuyucu.join();
+        QCOMPARE(tur, QByteArrayLiteral("application/json"));
+        QVERIFY(okunan == gonderilen);
+
+        SsyAkis dolan;
+        for (qsizetype n = 0; n < SsyAkis::kSinir; n += dilim.size())
+            dolan.parca(dilim);
+        QVERIFY(dolan.dolu());
+        dolan.kapat();
+        QVERIFY(!dolan.dolu());
+        dolan.parca(dilim);
+        QVERIFY(!dolan.dolu());
+        QVERIFY(dolan.sonraki().empty());
+
+        SsyAkis bos;
+        bos.bitir(QByteArrayLiteral("application/json"));
+        QCOMPARE(bos.tur(), QByteArrayLiteral("application/json"));
+        QVERIFY(bos.sonraki().empty());
     }
 
     // A reload's state shares the texts of the state before for the products that kept their

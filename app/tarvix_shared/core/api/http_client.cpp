@@ -266,6 +266,13 @@ std::optional<QUrl> yazmaYonlendirmesi(const QNetworkReply &yanit, int durum) {
     return hedef;
 }
 
+// The reply's body reader, with the read's stream if it has one. Made here rather than in aktar:
+// GCC 12 kept a shared_ptr local of that coroutine's loop body out of its frame, and the reply
+// then read through a pointer left on the stack.
+YanitGovdesi *yanitGovdesi(QNetworkReply *yanit, const std::shared_ptr<HttpGovdeAkisi> *akis) {
+    return new YanitGovdesi(yanit, akis ? *akis : nullptr);
+}
+
 QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, HttpIstek istek) {
     const QString sema = adres.scheme().toLower();
     if (!adres.isValid() || adres.host().isEmpty() ||
@@ -307,7 +314,8 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
             throw HttpHatasi(HttpHataTuru::iptal);
         const bool govdeVar = bayt && !bayt->isEmpty();
         const YanitTutucu yanit{istegiBaslat(*ag, qIstek, adimYontemi, bayt)};
-        auto *govde = new YanitGovdesi(yanit.yanit);
+        const bool akisli = okumaMi(adimYontemi) && istek.govdeAkisi;
+        YanitGovdesi *govde = yanitGovdesi(yanit.yanit, akisli ? &istek.govdeAkisi : nullptr);
         if (istek.iptal) {
             // Queued: the abort resumes this coroutine, which must not happen inside the caller's
             // own call of iptalEt. The reply as context ends the link when it goes.
@@ -370,7 +378,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         sonuc.bayt = govde->al();
         sonuc.adres = yanit->url();
         sonuc.istekBasliklari = std::move(istek.basliklar);
-        if (istek.yanitTuru == HttpYanitTuru::otomatik)
+        if (istek.yanitTuru == HttpYanitTuru::otomatik && !akisli)
             sonuc.govde = httpGovdesiniCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
         if (sonuc.durum > 599) {
             const QString neden = QStringLiteral("Geçersiz HTTP durum kodu: %1").arg(sonuc.durum);

@@ -16,6 +16,7 @@
 
 namespace tarvix {
 
+class HttpGovdeAkisi;
 class HttpIptal;
 
 // Per-request limits; an unset one takes the client's default. What each one covers is written at
@@ -71,6 +72,10 @@ struct HttpIstek {
     HttpYanitTuru yanitTuru = HttpYanitTuru::otomatik;
     // Thrown, it ends the request as cancelled; none: the request runs to its end.
     std::shared_ptr<HttpIptal> iptal{};
+    // Set on a read (GET or HEAD): its body goes there piece by piece as it comes, not into
+    // HttpYanit::bayt (nor govde). Ignored for other methods, whose answers are small and whose
+    // redirects the client follows itself.
+    std::shared_ptr<HttpGovdeAkisi> govdeAkisi{};
 
     // The address this request goes to under that base.
     QUrl adres(const QUrl &taban) const;
