@@ -226,6 +226,10 @@ QString GezintiOturumu::mesgulIsareti(const QWidget *kok) {
 }
 
 QString GezintiOturumu::kirpilanIcerik(const QWidget *kok) {
+    // What the screen shows: a late answer's text that changed a hint has posted its relayout,
+    // which runs before the next paint; under a loaded run it may still wait in the queue.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget *w : kok->findChildren<QWidget *>()) {
         if (!w->isVisible() || !w->hasHeightForWidth() || !w->parentWidget() || !w->parentWidget()->layout())
             continue;
