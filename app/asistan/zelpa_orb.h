@@ -16,21 +16,23 @@ namespace tarvix {
 // user works in: shown, its window active, exposed and not minimised. Elsewhere it holds the
 // frame it shows, and turns on from there when its window comes back.
 //
-// It stays on screen all day, so an animated orb costs as little as it can: it turns at a
-// frame rate the eye still reads as smooth for a slow turn of colours on so small a symbol (about
-// 10 a second), and it paints its square opaquely, so that a frame repaints the orb alone and
-// none of the widgets it sits on. Each frame is drawn once over a picture of what lies behind the
-// orb and kept as a pixmap, so that painting a frame is a single copy. That picture is taken
-// again whenever one of those widgets repaints the orb's place, and the frames are drawn again
-// after it, or after a change of pixel ratio, size or style.
+// It stays on screen all day, so an animated orb costs as little as it can: it turns in a few
+// frames a second, which the eye still reads as a slow drift of colours on so small a symbol,
+// and it paints its square opaquely, so that a frame repaints the orb alone and none of the
+// widgets it sits on. Each frame is drawn once over a picture of what lies behind the orb and
+// kept as a pixmap, so that painting a frame is a single copy. That picture is taken again
+// whenever one of those widgets repaints the orb's place, and the frames are drawn again after
+// it, or after a change of pixel ratio, size or style.
 class ZelpaOrb : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDonemMs = 4200;
-    // Frames per period: one every 175 ms. Each frame costs the window system's repaint and
-    // flush, about half a millisecond of the processor, so an idle shell spends under 0.3 % of a
-    // core on the orb; the gradient's 15 degrees a step still read as a turn at this size.
-    static constexpr int kKareSayisi = 24;
+    // Frames per period: one every 262 ms. A frame's cost is mostly not the orb's: the window
+    // system's repaint, a round trip to the display server before the same square is drawn
+    // again, and the flush, about 0.35 ms of the processor. At this rate the orb stays near 0.13 %
+    // of a core, which keeps an idle shell under 0.3 %; a step of 22.5 degrees of the gradient
+    // shifts each pixel's colour by a sixteenth of the cycle, which still reads as a drift.
+    static constexpr int kKareSayisi = 16;
 
     ZelpaOrb(int boyut, bool canli, QWidget *ust = nullptr);
 
