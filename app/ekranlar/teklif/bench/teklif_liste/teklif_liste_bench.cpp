@@ -6,7 +6,7 @@
 //   the window's frame with the new rows is painted, the event loop turning without naps;
 // - a keystroke in the search box until its frame is painted (the bare window: a QLineEdit over
 //   the table), and the search's answer until its rows are painted;
-// - the memory the process holds after 100 page turns, against after the first page (the aim:
+// - the memory the process holds after 1,000 page turns (the pages turned in a ring), against after the first page (the aim:
 //   within 10 %) and against after the first 20 turns (the aim: within 2 %: what a turn leaves
 //   behind, a page's rows, replies or texts kept, grows in a straight line, where the caches
 //   a table fills are full by then); and the stand-in's answer to a page, from the turn to the
@@ -52,10 +52,13 @@ using namespace tarvix::test;
 namespace {
 
 constexpr double kHedefOran = 1.5;
-constexpr int kCevirme = 100;
+// A working day's turns; the list's pages are turned in a ring, since it has about 220.
+constexpr int kCevirme = 1000;
 // The turns after which the caches that a table fills are full: the reference of the growth.
 constexpr int kIlkCevirme = 20;
 constexpr double kBuyumeSiniri = 0.02;
+// The memory is also read every so many turns, to show how it goes.
+constexpr int kAra = 100;
 
 // The list's median against the bare table's, as a ratio.
 bool oranYaz(const char *ad, const std::vector<double> &liste, const std::vector<double> &yalin) {
@@ -109,8 +112,9 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
     });
     std::vector<double> liste, yalinSure, sunucu, okuma, kareler, ara;
     double ilkTurlar = 0;
+    const int sayfaSayisi = std::max(2, (d.sonSayfa()->toplam + 99) / 100);
     for (int i = 0; i < kCevirme; ++i) {
-        const int sayfa = 2 + i;
+        const int sayfa = 2 + i % (sayfaSayisi - 1);
         const double bas = simdi();
         const int onceki = gozcu.kareler;
         verildi = -1;
@@ -126,7 +130,7 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
         kareler.push_back(gozcu.kareler - onceki);
         liste.push_back(t);
         yalinSure.push_back(yalin.cevir(tabloMetinleri(e->kart()->tablo())));
-        if ((i + 1) % kIlkCevirme == 0 && i + 1 < kCevirme) {
+        if ((i + 1) % kIlkCevirme == 0 && i + 1 < kCevirme && ((i + 1) == kIlkCevirme || (i + 1) % kAra == 0)) {
             QTest::qWait(200);
             ara.push_back(ayrilanBayt());
             if (i + 1 == kIlkCevirme)
@@ -186,7 +190,7 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
                 (sonra / ilkTurlar - 1) * 100, kBuyumeSiniri * 100, buyumez ? "met" : "NOT MET");
     std::printf("    after");
     for (size_t k = 0; k < ara.size(); ++k)
-        std::printf(" %zu: %.2f MiB", (k + 1) * kIlkCevirme, ara[k] / 1048576.0);
+        std::printf(" %zu: %.2f MiB", k == 0 ? size_t(kIlkCevirme) : k * kAra, ara[k] / 1048576.0);
     std::printf(" turns\n");
     std::printf("stand-in's page of 100 from the turn to the reply: median %.1f ms, worst %.1f ms\n",
                 ortanca(sunucu), enKotu(sunucu));
