@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -341,6 +342,20 @@ void TakvimAyGorunumu::leaveEvent(QEvent *e) {
     uzerindekiCip_ = nullptr;
     update();
     QWidget::leaveEvent(e);
+}
+
+void TakvimAyGorunumu::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    // The grid is shown (empty, under its loading line) before its month's events are read: the
+    // chips' fonts are loaded then, in a turn of their own, rather than in the frame that first
+    // paints a month of chips.
+    if (!yazilarYuklendi_) {
+        yazilarYuklendi_ = true;
+        QTimer::singleShot(0, this, [] {
+            tkCipYazilariniYukle();
+            (void)QFontMetricsF(dahaYazisi()).height();
+        });
+    }
 }
 
 bool TakvimAyGorunumu::event(QEvent *e) {

@@ -67,6 +67,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool event(QEvent *e) override;
 
 private:
@@ -87,6 +88,7 @@ private:
     bool surukleniyor_ = false;
     int uzerindeki_ = -1;
     const TkEtkinlik *uzerindekiCip_ = nullptr;
+    bool yazilarYuklendi_ = false;
 };
 
 } // namespace tarvix

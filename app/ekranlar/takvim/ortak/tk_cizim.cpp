@@ -15,7 +15,24 @@ QColor renk(QRgb r) {
     return QColor::fromRgba(r);
 }
 
+QFont saatYazisi() {
+    return dpxYazi(10 * 4.0 / 3.0, QFont::Bold);
+}
+
+QFont cipYazisi() {
+    return dpxYazi(12, QFont::Medium);
+}
+
+QFont rozetYazisi() {
+    return dpxYazi(11, QFont::Bold);
+}
+
 } // namespace
+
+void tkCipYazilariniYukle() {
+    for (const QFont &yazi : {saatYazisi(), cipYazisi(), rozetYazisi()})
+        (void)QFontMetricsF(yazi).height();
+}
 
 QColor tkKaristir(QRgb a, QRgb b, qreal opaklik) {
     const QColor x = renk(a), y = renk(b);
@@ -53,14 +70,14 @@ void tkCipCiz(QPainter &p, const QRectF &alan, const TkEtkinlik &e, const TkOzel
     if (saatGoster && !takvimTumGunMu(e)) {
         const QString saat = e.baslangicSaati();
         if (!saat.isEmpty()) {
-            const QFont kalin = dpxYazi(10 * 4.0 / 3.0, QFont::Bold);
+            const QFont kalin = saatYazisi();
             p.setFont(kalin);
             const QRectF r(x, alan.top(), alan.right() - x - 4, alan.height());
             p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, saat);
             x += QFontMetricsF(kalin).horizontalAdvance(saat) + 4;
         }
     }
-    QFont yazi = dpxYazi(12, QFont::Medium);
+    QFont yazi = cipYazisi();
     yazi.setStrikeOut(e.iptal());
     p.setFont(yazi);
     const QRectF r(x, alan.top(), std::max<qreal>(0, alan.right() - x - 4), alan.height());
@@ -94,7 +111,7 @@ void tkTatilRozetiCiz(QPainter &p, const QRectF &alan, const QList<TkTatil> &tat
     QPainterPath yol;
     yol.addRoundedRect(alan, 4, 4);
     p.fillPath(yol, renk(takvimTatilRengi(tatiller.first(), ozel)));
-    const QFont yazi = dpxYazi(11, QFont::Bold);
+    const QFont yazi = rozetYazisi();
     p.setFont(yazi);
     p.setPen(renk(Tema::Palet::beyaz));
     const QRectF r = alan.adjusted(6, 0, -6, 0);

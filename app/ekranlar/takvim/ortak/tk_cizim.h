@@ -28,6 +28,12 @@ QString tkEtkinlikIpucu(const TkEtkinlik &e);
 void tkCipCiz(QPainter &p, const QRectF &alan, const TkEtkinlik &e, const TkOzelRenkler &ozel,
               bool saatGoster, bool uzerinde);
 
+// Loads the font engines the chips and the holiday badge draw with. A face's first use costs
+// milliseconds of matching and loading (about 8 ms for the chips' at -O2), which would otherwise
+// fall on the first frame that paints a busy month; a view calls this in a turn of its own
+// before its events come. Once loaded, a call is a cache look-up.
+void tkCipYazilariniYukle();
+
 // The badge's text ("Cumhuriyet Bayramı +1"), its tooltip (one "title (type)" line each) and its
 // fill (the first holiday's colour).
 QString tkTatilRozetiMetni(const QList<TkTatil> &tatiller);

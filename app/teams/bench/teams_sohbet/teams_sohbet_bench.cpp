@@ -155,8 +155,13 @@ int main(int argc, char **argv) {
             });
             adimlar[1].push_back(gecenMs(adim));
             adim.start();
+            // A pass at a time, looked at after each, as the bare list's wait for its answer: a
+            // pass given a time (processEvents with ms) goes on for up to that time while events
+            // keep coming, and ran on into the answers of the state and pins reads that the
+            // opening sends once its page is in, a few ms later (with the bare list's answer
+            // alike, about half the openings measured 9-11 ms here instead of 3).
             while (s->yukleniyor())
-                durakla([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
+                durakla([] { QCoreApplication::processEvents(); });
             durakla([] { QCoreApplication::processEvents(); });
             adimlar[2].push_back(gecenMs(adim));
             adim.start();
