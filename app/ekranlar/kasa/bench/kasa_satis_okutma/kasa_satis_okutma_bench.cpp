@@ -228,6 +228,34 @@ int main(int argc, char **argv) {
                 "Enter of a 13-digit scan to the painted line", ilkOkutma, yuzdelik(sureler, 0.5),
                 yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), sureler.size());
 
+    // Scans while a full refresh runs: the copy answers them from what it holds. Before the bare
+    // window is made, so the memory resident before it is the till's alone.
+    std::vector<double> tazelemede;
+    bosalt();
+    const qint64 tazelemeOncesi = bellek().first;
+    tepeyiSifirla();
+    QElapsedTimer tazeleme;
+    tazeleme.start();
+    nabiz.baslat();
+    onbellek->senkron(true);
+    while (onbellek->senkronda() && tazelemede.size() < 2000) {
+        if (d->sepet().satirlar.size() >= 40)
+            d->sepetDegisti(KasaSepet{});
+        tazelemede.push_back(okut(rastgeleKod()));
+    }
+    if (!donguyleBekle([&] { return !onbellek->senkronda(); }, 600000))
+        return 1;
+    const double tazelemeMs = gecenMs(tazeleme);
+    const double tazelemeDuraklamasi = nabiz.bitir();
+    const qint64 tazelemeTepesi = bellek().second;
+    std::printf("%-46s median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu scans; refresh %.0f ms)\n",
+                "a scan while a full refresh runs", yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 0.99),
+                yuzdelik(tazelemede, 1.0), tazelemede.size(), tazelemeMs);
+    std::printf("%-46s peak %lld KiB, %.2fx the %lld KiB resident before it\n",
+                "memory during the full refresh", qlonglong(tazelemeTepesi),
+                double(tazelemeTepesi) / double(tazelemeOncesi), qlonglong(tazelemeOncesi));
+    std::printf("%-46s %6.2f ms\n", "the longest stall of the UI thread meanwhile", tazelemeDuraklamasi);
+
     // The yardstick in the same run: a bare Qt window of a line edit, a list and a hash of the same
     // codes, each scan a lookup and a row appended, each key of a search a walk of the same folded
     // names for sixty hits shown in a list view, to the painted frame. Made here, beside the till,
@@ -340,33 +368,6 @@ int main(int argc, char **argv) {
                 yuzdelik(tuslar, 0.99), yuzdelik(tuslar, 1.0), tuslar.size());
     std::printf("%-46s median %6.2f ms, worst %6.2f ms (%zu queries)\n", "the first key of a new query",
                 yuzdelik(ilkTuslar, 0.5), yuzdelik(ilkTuslar, 1.0), ilkTuslar.size());
-
-    // Scans while a full refresh runs: the copy answers them from what it holds.
-    std::vector<double> tazelemede;
-    bosalt();
-    const qint64 tazelemeOncesi = bellek().first;
-    tepeyiSifirla();
-    QElapsedTimer tazeleme;
-    tazeleme.start();
-    nabiz.baslat();
-    onbellek->senkron(true);
-    while (onbellek->senkronda() && tazelemede.size() < 2000) {
-        if (d->sepet().satirlar.size() >= 40)
-            d->sepetDegisti(KasaSepet{});
-        tazelemede.push_back(okut(rastgeleKod()));
-    }
-    if (!donguyleBekle([&] { return !onbellek->senkronda(); }, 600000))
-        return 1;
-    const double tazelemeMs = gecenMs(tazeleme);
-    const double tazelemeDuraklamasi = nabiz.bitir();
-    const qint64 tazelemeTepesi = bellek().second;
-    std::printf("%-46s median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu scans; refresh %.0f ms)\n",
-                "a scan while a full refresh runs", yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 0.99),
-                yuzdelik(tazelemede, 1.0), tazelemede.size(), tazelemeMs);
-    std::printf("%-46s peak %lld KiB, %.2fx the %lld KiB resident before it\n",
-                "memory during the full refresh", qlonglong(tazelemeTepesi),
-                double(tazelemeTepesi) / double(tazelemeOncesi), qlonglong(tazelemeOncesi));
-    std::printf("%-46s %6.2f ms\n", "the longest stall of the UI thread meanwhile", tazelemeDuraklamasi);
 
     pencere.hide();
     oneAl(yalin);
