@@ -255,6 +255,10 @@ int main(int argc, char **argv) {
                 "memory during the full refresh", qlonglong(tazelemeTepesi),
                 double(tazelemeTepesi) / double(tazelemeOncesi), qlonglong(tazelemeOncesi));
     std::printf("%-46s %6.2f ms\n", "the longest stall of the UI thread meanwhile", tazelemeDuraklamasi);
+    // The refreshed catalogue's file is written and the freed heap given back on the workers after
+    // the refresh ends: as after the load, they finish before anything else is timed.
+    donguyleBekle([] { return false; }, 5000);
+    bosalt();
 
     // The yardstick in the same run: a bare Qt window of a line edit, a list and a hash of the same
     // codes, each scan a lookup and a row appended, each key of a search a walk of the same folded
