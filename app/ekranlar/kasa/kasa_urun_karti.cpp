@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace tarvix {
 
@@ -156,11 +157,19 @@ const KaroYazilari &karoYazilari(const KasaUrun &urun, qreal adGenisligi, qreal 
                                qRound(adGenisligi * 64),
                                qRound(fiyatGenisligi * 64),
                                qRound(altGenisligi * 64)};
-    thread_local QHash<KaroAnahtari, KaroYazilari> yazilar;
+    // Two generations, not one emptied when full: a full cache emptied at once made every tile of
+    // the next grid shaped anew, and the grid a query's first key brings (the first hits in name
+    // order) comes back again and again. Tiles drawn lately stay, those not drawn for a while go.
+    thread_local QHash<KaroAnahtari, KaroYazilari> yazilar, oncekiler;
     if (const auto bulunan = yazilar.constFind(anahtar); bulunan != yazilar.cend())
         return *bulunan;
     if (yazilar.size() >= kEnCok)
-        yazilar.clear();
+        oncekiler = std::exchange(yazilar, {});
+    if (const auto eski = oncekiler.find(anahtar); eski != oncekiler.end()) {
+        KaroYazilari y = std::move(*eski);
+        oncekiler.erase(eski);
+        return *yazilar.insert(anahtar, std::move(y));
+    }
 
     KaroYazilari y;
     adiDiz(y, urun.ad, adGenisligi);

@@ -136,6 +136,8 @@ private Q_SLOTS:
     void kartMetinleri();
     void kartAdiSatirlari_data();
     void kartAdiSatirlari();
+    void kartAradakilerdenBagimsiz_data();
+    void kartAradakilerdenBagimsiz();
     void kartUzerinde_data();
     void kartUzerinde();
     void izgaraTekBoyamada();
@@ -367,6 +369,47 @@ void TstKsGorunum::kartAdiSatirlari() {
     const qreal tam = QFontMetricsF(dpxYazi(12.5, QFont::DemiBold)).horizontalAdvance(ad);
     QCOMPARE(KasaUrunKarti::adSatirlari(ad, tam + 1), QStringList{ad});
     QCOMPARE(KasaUrunKarti::adSatirlari(ad, tam - 3), satirlar);
+}
+
+// A tile draws the same whatever other tiles were drawn in between (their texts are laid out once
+// and kept while others come and go, the price and stock lines shared by tiles that show the same),
+// and a product whose price or stock changed is drawn anew.
+void TstKsGorunum::kartAradakilerdenBagimsiz_data() {
+    QTest::addColumn<int>("araya");
+    QTest::newRow("hemen") << 0;
+    QTest::newRow("yüzlerce kart sonra") << 300;
+    QTest::newRow("binlerce kart sonra") << 3000;
+}
+
+void TstKsGorunum::kartAradakilerdenBagimsiz() {
+    QFETCH(int, araya);
+    const auto ciz = [](const KasaUrun &u) {
+        QImage resim(KasaUrunIzgarasi::kEnGenis, KasaUrunIzgarasi::kYukseklik,
+                     QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::white);
+        QPainter ressam(&resim);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        KasaUrunKarti::ciz(ressam, QRectF(resim.rect()), u, KsPalet::acik(), 0, nullptr);
+        return resim;
+    };
+    KasaUrun a = urun(12.5, true, 40);
+    a.ad = QStringLiteral("Tam Yağlı Süt 1 L");
+    const QImage ilk = ciz(a);
+    for (int i = 0; i < araya; ++i) {
+        // Every third shares the price line, every other the stock line.
+        KasaUrun b = urun(i % 3 == 0 ? 12.5 : 1 + i, true, i % 2 ? 40 : i);
+        b.id = 100 + i;
+        b.ad = QStringLiteral("Ürün %1").arg(i);
+        ciz(b);
+    }
+    QCOMPARE(ciz(a), ilk);
+    KasaUrun fiyati = a;
+    fiyati.fiyat = 99;
+    QVERIFY(ciz(fiyati) != ilk);
+    KasaUrun stogu = a;
+    stogu.stok = 0;
+    QVERIFY(ciz(stogu) != ilk);
+    QCOMPARE(ciz(a), ilk);
 }
 
 void TstKsGorunum::kartUzerinde_data() {

@@ -11,7 +11,8 @@
 // - scans while a full refresh of the catalogue runs, and the memory's peak meanwhile;
 // - the longest the UI thread kept its event loop from turning while the catalogue loaded and
 //   settled, and during the refresh (a timer due every millisecond);
-// - the same scans and keys in a bare Qt window of the same run, the yardstick of the ratios.
+// - the same scans and keys in a bare Qt window of the same run, the yardstick of the ratios; the
+//   search on the two in turn, query by query.
 // Prints a human line per measure and one "olcum" line with every figure for the script.
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -227,45 +228,8 @@ int main(int argc, char **argv) {
                 "Enter of a 13-digit scan to the painted line", ilkOkutma, yuzdelik(sureler, 0.5),
                 yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), sureler.size());
 
-    // Search as you type: each key to the grid painted; the first of each query from the grid of
-    // the tab before it.
-    std::vector<double> tuslar, ilkTuslar;
-    for (const char *sorgu :
-         {"sut", "tam yagli", "peynir", "ulker bis", "cay", "deterjan", "sucuk", "makarna"}) {
-        for (const QChar c : QString::fromUtf8(sorgu)) {
-            QElapsedTimer saat;
-            saat.start();
-            QTest::keyClick(alan, c.toLatin1());
-            bosalt();
-            tuslar.push_back(gecenMs(saat));
-            if (alan->text().size() == 1)
-                ilkTuslar.push_back(tuslar.back());
-        }
-        alan->clear();
-        d->araDegisti(QString());
-        bosalt();
-    }
-    // The copy's search alone, for each prefix the keys made.
-    std::vector<double> aramalar;
-    for (const char *sorgu :
-         {"sut", "tam yagli", "peynir", "ulker bis", "cay", "deterjan", "sucuk", "makarna"}) {
-        const QString s = QString::fromUtf8(sorgu);
-        for (int n = 1; n <= s.size(); ++n) {
-            QElapsedTimer saat;
-            saat.start();
-            const QList<KasaUrun> bulunan = onbellek->ara(s.left(n));
-            aramalar.push_back(gecenMs(saat));
-        }
-    }
-    std::printf("%-46s median %6.2f ms, worst %6.2f ms\n", "the copy's search alone", yuzdelik(aramalar, 0.5),
-                yuzdelik(aramalar, 1.0));
-    std::printf("%-46s first %7.2f ms; median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu keys)\n",
-                "a key of a search to the painted grid", tuslar.front(), yuzdelik(tuslar, 0.5),
-                yuzdelik(tuslar, 0.99), yuzdelik(tuslar, 1.0), tuslar.size());
-    std::printf("%-46s median %6.2f ms, worst %6.2f ms (%zu queries)\n", "the first key of a new query",
-                yuzdelik(ilkTuslar, 0.5), yuzdelik(ilkTuslar, 1.0), ilkTuslar.size());
-
-    // Scans while a full refresh runs: the copy answers them from what it holds.
+    // Scans while a full refresh runs: the copy answers them from what it holds. Before the bare
+    // window is made, so the memory resident before it is the till's alone.
     std::vector<double> tazelemede;
     bosalt();
     const qint64 tazelemeOncesi = bellek().first;
@@ -291,11 +255,15 @@ int main(int argc, char **argv) {
                 "memory during the full refresh", qlonglong(tazelemeTepesi),
                 double(tazelemeTepesi) / double(tazelemeOncesi), qlonglong(tazelemeOncesi));
     std::printf("%-46s %6.2f ms\n", "the longest stall of the UI thread meanwhile", tazelemeDuraklamasi);
+    // The refreshed catalogue's file is written and the freed heap given back on the workers after
+    // the refresh ends: as after the load, they finish before anything else is timed.
+    donguyleBekle([] { return false; }, 5000);
+    bosalt();
 
     // The yardstick in the same run: a bare Qt window of a line edit, a list and a hash of the same
     // codes, each scan a lookup and a row appended, each key of a search a walk of the same folded
-    // names for sixty hits shown in a list view, to the painted frame.
-    pencere.hide();
+    // names for sixty hits shown in a list view, to the painted frame. Made here, beside the till,
+    // so the search is measured on both in turn.
     QWidget yalin;
     yalin.resize(1400, 860);
     auto *yalinDizi = new QHBoxLayout(&yalin);
@@ -329,11 +297,84 @@ int main(int argc, char **argv) {
     });
     AgacBoyamaSayaci yalinBoya(yalinSepet->viewport());
     yalin.show();
-    QApplication::setActiveWindow(&yalin);
     if (!QTest::qWaitForWindowExposed(&yalin))
         qWarning("yalın pencere görünmedi; süreleri çizimsiz olabilir");
     yalinAlan->setFocus();
-    bosalt();
+    // One window in front and active, settled (its exposure, its focus) before anything is timed.
+    const auto oneAl = [](QWidget &p) {
+        p.raise();
+        QApplication::setActiveWindow(&p);
+        QTest::qWait(30);
+        bosalt();
+    };
+
+    // Search as you type, on the till and on the bare window query by query in turn (which of the
+    // two goes first changes every round), each brought to the front and settled before its keys:
+    // each key to the painted frame, the first of each query apart (on the till, from the grid of
+    // the tab before it). Five rounds of the eight queries: with one round, eight first keys a
+    // side, the bare window's own median moved by a third from run to run.
+    const QStringList sorgular = {QStringLiteral("sut"),    QStringLiteral("tam yagli"),
+                                  QStringLiteral("peynir"), QStringLiteral("ulker bis"),
+                                  QStringLiteral("cay"),    QStringLiteral("deterjan"),
+                                  QStringLiteral("sucuk"),  QStringLiteral("makarna")};
+    constexpr int kTur = 5;
+    const auto sorguYaz = [](QLineEdit *a, const QString &sorgu, std::vector<double> &tus,
+                             std::vector<double> &ilk) {
+        for (const QChar c : sorgu) {
+            QElapsedTimer saat;
+            saat.start();
+            QTest::keyClick(a, c.toLatin1());
+            bosalt();
+            tus.push_back(gecenMs(saat));
+            if (a->text().size() == 1)
+                ilk.push_back(tus.back());
+        }
+    };
+    std::vector<double> tuslar, ilkTuslar, yalinTuslar, yalinIlkTuslar;
+    const auto kasadaYaz = [&](const QString &sorgu) {
+        oneAl(pencere);
+        sorguYaz(alan, sorgu, tuslar, ilkTuslar);
+        alan->clear();
+        d->araDegisti(QString());
+        bosalt();
+    };
+    const auto yalindaYaz = [&](const QString &sorgu) {
+        oneAl(yalin);
+        sorguYaz(yalinAlan, sorgu, yalinTuslar, yalinIlkTuslar);
+        yalinAlan->clear();
+        bosalt();
+    };
+    for (int tur = 0; tur < kTur; ++tur)
+        for (const QString &sorgu : sorgular) {
+            if (tur % 2 == 0) {
+                kasadaYaz(sorgu);
+                yalindaYaz(sorgu);
+            } else {
+                yalindaYaz(sorgu);
+                kasadaYaz(sorgu);
+            }
+        }
+    oneAl(pencere);
+    // The copy's search alone, for each prefix the keys made.
+    std::vector<double> aramalar;
+    for (const QString &s : sorgular) {
+        for (int n = 1; n <= s.size(); ++n) {
+            QElapsedTimer saat;
+            saat.start();
+            const QList<KasaUrun> bulunan = onbellek->ara(s.left(n));
+            aramalar.push_back(gecenMs(saat));
+        }
+    }
+    std::printf("%-46s median %6.2f ms, worst %6.2f ms\n", "the copy's search alone", yuzdelik(aramalar, 0.5),
+                yuzdelik(aramalar, 1.0));
+    std::printf("%-46s first %7.2f ms; median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu keys)\n",
+                "a key of a search to the painted grid", tuslar.front(), yuzdelik(tuslar, 0.5),
+                yuzdelik(tuslar, 0.99), yuzdelik(tuslar, 1.0), tuslar.size());
+    std::printf("%-46s median %6.2f ms, worst %6.2f ms (%zu queries)\n", "the first key of a new query",
+                yuzdelik(ilkTuslar, 0.5), yuzdelik(ilkTuslar, 1.0), ilkTuslar.size());
+
+    pencere.hide();
+    oneAl(yalin);
     std::vector<double> yalinSureler;
     for (int i = 0; i < 200; ++i) {
         if (yalinSepet->count() >= 40)
@@ -347,22 +388,6 @@ int main(int argc, char **argv) {
         while (yalinBoya.boyamalar == boya && saat.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         yalinSureler.push_back(gecenMs(saat));
-        bosalt();
-    }
-    yalinAlan->clear();
-    std::vector<double> yalinTuslar, yalinIlkTuslar;
-    for (const char *sorgu :
-         {"sut", "tam yagli", "peynir", "ulker bis", "cay", "deterjan", "sucuk", "makarna"}) {
-        for (const QChar c : QString::fromUtf8(sorgu)) {
-            QElapsedTimer saat;
-            saat.start();
-            QTest::keyClick(yalinAlan, c.toLatin1());
-            bosalt();
-            yalinTuslar.push_back(gecenMs(saat));
-            if (yalinAlan->text().size() == 1)
-                yalinIlkTuslar.push_back(yalinTuslar.back());
-        }
-        yalinAlan->clear();
         bosalt();
     }
     const double yalinOkutma = yuzdelik(yalinSureler, 0.5), yalinTus = yuzdelik(yalinTuslar, 0.5);
