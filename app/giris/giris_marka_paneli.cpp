@@ -85,32 +85,18 @@ QImage isiklarResmi(QSize boyut, qreal dpr) {
     return isiklar;
 }
 
-// What the panel's background shows: size and scale, the lights' drift step, the picture box.
-struct ArkaGirdisi {
-    QSize boyut;
-    qreal dpr = 1;
-    int isik = 0;
-    QRect bulanikAlan;
-};
-
-// Surface, grid and lights at the lights' step in one picture, into arka (kept when its size
-// fits): a repaint is then one copy.
-void arkaCiz(QImage &arka, const ArkaGirdisi &g, const QImage &isiklar) {
-    const QSize piksel = (QSizeF(g.boyut) * g.dpr).toSize();
-    if (arka.size() != piksel)
-        arka = QImage(piksel, QImage::Format_ARGB32_Premultiplied);
-    arka.setDevicePixelRatio(g.dpr);
-    arka.fill(Qt::transparent);
-    QPainter p(&arka);
-    yuzeyCiz(p, g.boyut, g.bulanikAlan, g.dpr);
+// The lights over what is painted, at their drift step: moved up, swollen and brighter with it.
+void isiklariCiz(QPainter &p, QSize boyut, int isik, const QImage &isiklar) {
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double e = double(g.isik) / kIsikAdimi;
+    const double e = double(isik) / kIsikAdimi;
     p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
-    const QPointF merkez(g.boyut.width() / 2.0, g.boyut.height() / 2.0);
+    const QPointF merkez(boyut.width() / 2.0, boyut.height() / 2.0);
     p.translate(merkez.x(), merkez.y() - 18 * e);
     p.scale(1 + 0.03 * e, 1 + 0.03 * e);
     p.translate(-merkez);
-    p.drawImage(QRectF(0, 0, g.boyut.width(), g.boyut.height() + 24), isiklar);
+    p.drawImage(QRectF(0, 0, boyut.width(), boyut.height() + 24), isiklar);
+    p.restore();
 }
 
 int ekranDpi() {
@@ -238,7 +224,6 @@ void GirisMarkaPaneli::senaryolarDegisti() {
         const QRect alan = kaydirici_ ? kaydirici_->medyaKutusu().translated(kaydirici_->pos()) : QRect();
         if (alan != bulanikAlan_) {
             bulanikAlan_ = alan;
-            arkaKirli_ = true;
             update();
         }
     });
@@ -287,12 +272,10 @@ void GirisMarkaPaneli::yerlestir() {
     } else {
         bulanikAlan_ = QRect();
     }
-    arkaKirli_ = true;
 }
 
 void GirisMarkaPaneli::resizeEvent(QResizeEvent *) {
     isiklar_ = QImage();
-    arkaKirli_ = true;
     yerlestir();
 }
 
@@ -307,9 +290,8 @@ void GirisMarkaPaneli::showEvent(QShowEvent *) {
 void GirisMarkaPaneli::hideEvent(QHideEvent *) {
     saat_->gizle();
     // Hidden (minimised, or covered by the picture the sign-in transition took of it): the
-    // layers are made again on the next paint.
-    arka_ = isiklar_ = QImage();
-    arkaKirli_ = true;
+    // lights are made again on the next paint.
+    isiklar_ = QImage();
 }
 
 void GirisMarkaPaneli::ilerle() {
@@ -317,33 +299,19 @@ void GirisMarkaPaneli::ilerle() {
     if (adim == isik_)
         return;
     isik_ = adim;
-    arkaKirli_ = true;
     update();
-}
-
-void GirisMarkaPaneli::arkayiHazirla() {
-    if (isiklar_.isNull())
-        isiklar_ = isiklarResmi(size(), devicePixelRatioF());
-    if (isik_ < 0)
-        isik_ = isikAdimi(saat_->simdi());
-    arkaKirli_ = false;
-    arkaCiz(arka_, {size(), devicePixelRatioF(), isik_, bulanikAlan_}, isiklar_);
 }
 
 void GirisMarkaPaneli::katmanlariHazirla(QSize boyut) {
     if (boyut.isEmpty() || katmanlar_.valid())
         return;
-    const ArkaGirdisi g{boyut, devicePixelRatioF(), isikAdimi(saat_->simdi()), bulanikAlan_};
-    katmanlar_ = AyriIs<Katmanlar>([g] {
-        Katmanlar k{g.boyut, g.dpr, g.isik, g.bulanikAlan, isiklarResmi(g.boyut, g.dpr), {}};
-        arkaCiz(k.arka, g, k.isiklar);
-        return k;
-    });
+    const qreal dpr = devicePixelRatioF();
+    katmanlar_ = AyriIs<Katmanlar>([boyut, dpr] { return Katmanlar{boyut, dpr, isiklarResmi(boyut, dpr)}; });
 }
 
 // The surface sharp, the lights at a quarter of the resolution drawn scaled up: the lights are
 // soft glows that look the same so at a fraction of the cost. The first frame (and the first
-// after a resize) shows this while the full layers are built right after.
+// after a resize) shows this while the lights are built right after.
 void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
     constexpr qreal kOran = 0.25;
     QPixmap kucuk(QSize(int(std::ceil(width() * kOran)), int(std::ceil(height() * kOran))));
@@ -377,36 +345,36 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
                                        : logoResmi(LogoGirdisi{.dpr = dpr}));
     }
     if (katmanlar_.valid()) {
-        // The layers from their own thread (which has ended, or ends now), when they were drawn
-        // for what the panel shows now.
+        // The lights from their own thread (which has ended, or ends now), when they were drawn
+        // for the panel's size and scale now.
         Katmanlar hazir = katmanlar_.get();
-        if (arkaKirli_ && isVisible() && hazir.boyut == size() && hazir.dpr == devicePixelRatioF() &&
-            (isik_ < 0 || isik_ == hazir.isik) && hazir.bulanikAlan == bulanikAlan_) {
-            isik_ = hazir.isik;
+        if (isiklar_.isNull() && isVisible() && hazir.boyut == size() && hazir.dpr == devicePixelRatioF())
             isiklar_ = std::move(hazir.isiklar);
-            arka_ = std::move(hazir.arka);
-            arkaKirli_ = false;
-        }
     }
     QPainter p(this);
     if (!isVisible()) {
         // Hidden, the panel is painted only into a picture (the sign-in transition takes one):
         // the preview is drawn there, and no layers are made to be kept.
         onizlemeCiz(p);
-    } else if (arkaKirli_ && isiklar_.isNull()) {
+    } else if (isiklar_.isNull()) {
         onizlemeCiz(p);
         if (!hazirlanacak_) {
             hazirlanacak_ = true;
             QTimer::singleShot(0, this, [this] {
                 hazirlanacak_ = false;
-                arkayiHazirla();
+                if (isiklar_.isNull())
+                    isiklar_ = isiklarResmi(size(), devicePixelRatioF());
                 update();
             });
         }
     } else {
-        if (arkaKirli_)
-            arkayiHazirla();
-        p.drawImage(0, 0, arka_);
+        // Surface, grid and lights straight onto the screen, each paint only over the part it
+        // repaints: a picture of them all composed would keep the panel's whole area (2.2 MB at
+        // 1400x860) for what the soft lights keep at half the resolution.
+        if (isik_ < 0)
+            isik_ = isikAdimi(saat_->simdi());
+        yuzeyCiz(p, size(), bulanikAlan_, devicePixelRatioF());
+        isiklariCiz(p, size(), isik_, isiklar_);
     }
     const QRect logo = logoKutusu();
     p.drawPixmap(logo.topLeft() - QPoint(kLogoGolgesi, kLogoGolgesi), logo_);
