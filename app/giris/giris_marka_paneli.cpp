@@ -72,9 +72,10 @@ void yuzeyCiz(QPainter &p, QSize boyut, const QRect &bulanikAlan, qreal dpr) {
 }
 
 // The lights, drawn a little past the bottom: their drift moves them up by up to 18 px. Soft
-// glows: kept at half the resolution and drawn smoothly scaled up.
+// glows: kept at a quarter of the resolution, as the background keeps its own, and drawn smoothly
+// scaled up (within three levels of colour of a picture at half the resolution).
 QImage isiklarResmi(QSize boyut, qreal dpr) {
-    const qreal yari = dpr / 2;
+    const qreal yari = dpr / 4;
     QImage isiklar((QSizeF(boyut.width(), boyut.height() + 24) * yari).toSize(),
                    QImage::Format_ARGB32_Premultiplied);
     isiklar.fill(Qt::transparent);
@@ -370,7 +371,7 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
     } else {
         // Surface, grid and lights straight onto the screen, each paint only over the part it
         // repaints: a picture of them all composed would keep the panel's whole area (2.2 MB at
-        // 1400x860) for what the soft lights keep at half the resolution.
+        // 1400x860) for what the soft lights keep at a quarter of the resolution.
         if (isik_ < 0)
             isik_ = isikAdimi(saat_->simdi());
         yuzeyCiz(p, size(), bulanikAlan_, devicePixelRatioF());

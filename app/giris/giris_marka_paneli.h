@@ -56,7 +56,7 @@ private:
     std::unique_ptr<KatmanSaati> saat_;
     int isik_ = -1;     // the lights' drift step
     QRect bulanikAlan_; // the shown picture box, in the panel's coordinates
-    // The lights at half the resolution; the lock-up.
+    // The lights at a quarter of the resolution; the lock-up.
     QImage isiklar_;
     QPixmap logo_;
     // The lights drawn on a worker, for the size and scale they were drawn for.
