@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -49,22 +50,31 @@ int isikAdimi(qint64 ms) {
 }
 
 // The surface and the grid (left out of the picture box, where a blur of what lies behind would
-// wash the faint grid out) and the edge line. Plain painting: it may run on any thread.
-void yuzeyCiz(QPainter &p, QSize boyut, const QRect &bulanikAlan, qreal dpr) {
+// wash the faint grid out) and the edge line. Plain painting: it may run on any thread. With a
+// part (a repaint's area, on the main thread) only that part is drawn, the grid's tiles from the
+// picture cache: the slides' progress bar repaints a strip of the panel every frame, and leaving
+// the box out of the whole panel each time cost more than the strip.
+void yuzeyCiz(QPainter &p, QSize boyut, const QRect &bulanikAlan, qreal dpr, const QRect &bolge = QRect()) {
     const QRectF alan{QPointF(), QSizeF(boyut)};
+    const QRectF parca = bolge.isValid() ? QRectF(bolge) & alan : alan;
+    if (parca.isEmpty())
+        return;
     QLinearGradient egim(QPointF(0, 0), QPointF(boyut.width(), boyut.height()));
     egim.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.025 * 255)))));
     egim.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.01 * 255)))));
-    p.fillRect(alan, egim);
+    p.fillRect(parca, egim);
     p.save();
-    if (!bulanikAlan.isEmpty()) {
+    if (!bulanikAlan.isEmpty() && parca.intersects(QRectF(bulanikAlan))) {
         QPainterPath disari;
-        disari.addRect(alan);
+        disari.addRect(parca);
         QPainterPath kutu;
         kutu.addRoundedRect(bulanikAlan, 16, 16);
         p.setClipPath(disari.subtracted(kutu));
     }
-    IzgaraBoyayici::resimdenCiz(p, alan.size(), dpr);
+    if (bolge.isValid())
+        IzgaraBoyayici::ciz(p, alan.size(), parca);
+    else
+        IzgaraBoyayici::resimdenCiz(p, alan.size(), dpr);
     p.restore();
     QColor kenar(GirisRenk::cizgiMavi);
     kenar.setAlphaF(0.14f);
@@ -336,7 +346,7 @@ void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
     p.restore();
 }
 
-void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
+void GirisMarkaPaneli::paintEvent(QPaintEvent *olay) {
     if (logo_.isNull()) {
         // The picture from its own thread (which has ended, taking the fonts it loaded with it),
         // unless the panel is shown on a screen of another scale than the one it was made for.
@@ -374,7 +384,7 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
         // 1400x860) for what the soft lights keep at a quarter of the resolution.
         if (isik_ < 0)
             isik_ = isikAdimi(saat_->simdi());
-        yuzeyCiz(p, size(), bulanikAlan_, devicePixelRatioF());
+        yuzeyCiz(p, size(), bulanikAlan_, devicePixelRatioF(), olay->rect());
         isiklariCiz(p, size(), isik_, isiklar_);
     }
     const QRect logo = logoKutusu();
