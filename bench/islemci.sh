@@ -55,5 +55,5 @@ printf "%-40s %12s %% %9d KiB\n" "arka planda başlamış (10 s; tepsi yoksa gö
 printf "%-40s %12s %% %9d KiB\n" "asgari_pencere, boşta (10 s)" "$a_yuzde" "$a_tepe"
 awk -v g="$g_yuzde" -v gt="$g_tepe" -v at="$a_tepe" 'BEGIN {
     o = gt / at
-    printf "hedefler: giriş ekranı en çok %%8 (%s: %s); gizli pencere ≈ 0: kabuk_acilisi.sh; tepe bellek oranı en çok 1.70x (%.2fx: %s)\n",
-        g, (g <= 8 ? "tuttu" : "TUTMADI"), o, (o <= 1.7 ? "tuttu" : "TUTMADI") }'
+    printf "hedefler: giriş ekranı en çok %%8 (%s: %s); gizli pencere ≈ 0: kabuk_acilisi.sh; tepe bellek oranı en çok 1.60x (%.2fx: %s)\n",
+        g, (g <= 8 ? "tuttu" : "TUTMADI"), o, (o <= 1.6 ? "tuttu" : "TUTMADI") }'

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -49,22 +50,31 @@ int isikAdimi(qint64 ms) {
 }
 
 // The surface and the grid (left out of the picture box, where a blur of what lies behind would
-// wash the faint grid out) and the edge line. Plain painting: it may run on any thread.
-void yuzeyCiz(QPainter &p, QSize boyut, const QRect &bulanikAlan, qreal dpr) {
+// wash the faint grid out) and the edge line. Plain painting: it may run on any thread. With a
+// part (a repaint's area, on the main thread) only that part is drawn, the grid's tiles from the
+// picture cache: the slides' progress bar repaints a strip of the panel every frame, and leaving
+// the box out of the whole panel each time cost more than the strip.
+void yuzeyCiz(QPainter &p, QSize boyut, const QRect &bulanikAlan, qreal dpr, const QRect &bolge = QRect()) {
     const QRectF alan{QPointF(), QSizeF(boyut)};
+    const QRectF parca = bolge.isValid() ? QRectF(bolge) & alan : alan;
+    if (parca.isEmpty())
+        return;
     QLinearGradient egim(QPointF(0, 0), QPointF(boyut.width(), boyut.height()));
     egim.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.025 * 255)))));
     egim.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.01 * 255)))));
-    p.fillRect(alan, egim);
+    p.fillRect(parca, egim);
     p.save();
-    if (!bulanikAlan.isEmpty()) {
+    if (!bulanikAlan.isEmpty() && parca.intersects(QRectF(bulanikAlan))) {
         QPainterPath disari;
-        disari.addRect(alan);
+        disari.addRect(parca);
         QPainterPath kutu;
         kutu.addRoundedRect(bulanikAlan, 16, 16);
         p.setClipPath(disari.subtracted(kutu));
     }
-    IzgaraBoyayici::resimdenCiz(p, alan.size(), dpr);
+    if (bolge.isValid())
+        IzgaraBoyayici::ciz(p, alan.size(), parca);
+    else
+        IzgaraBoyayici::resimdenCiz(p, alan.size(), dpr);
     p.restore();
     QColor kenar(GirisRenk::cizgiMavi);
     kenar.setAlphaF(0.14f);
@@ -72,9 +82,10 @@ void yuzeyCiz(QPainter &p, QSize boyut, const QRect &bulanikAlan, qreal dpr) {
 }
 
 // The lights, drawn a little past the bottom: their drift moves them up by up to 18 px. Soft
-// glows: kept at half the resolution and drawn smoothly scaled up.
+// glows: kept at a quarter of the resolution, as the background keeps its own, and drawn smoothly
+// scaled up (within three levels of colour of a picture at half the resolution).
 QImage isiklarResmi(QSize boyut, qreal dpr) {
-    const qreal yari = dpr / 2;
+    const qreal yari = dpr / 4;
     QImage isiklar((QSizeF(boyut.width(), boyut.height() + 24) * yari).toSize(),
                    QImage::Format_ARGB32_Premultiplied);
     isiklar.fill(Qt::transparent);
@@ -85,32 +96,18 @@ QImage isiklarResmi(QSize boyut, qreal dpr) {
     return isiklar;
 }
 
-// What the panel's background shows: size and scale, the lights' drift step, the picture box.
-struct ArkaGirdisi {
-    QSize boyut;
-    qreal dpr = 1;
-    int isik = 0;
-    QRect bulanikAlan;
-};
-
-// Surface, grid and lights at the lights' step in one picture, into arka (kept when its size
-// fits): a repaint is then one copy.
-void arkaCiz(QImage &arka, const ArkaGirdisi &g, const QImage &isiklar) {
-    const QSize piksel = (QSizeF(g.boyut) * g.dpr).toSize();
-    if (arka.size() != piksel)
-        arka = QImage(piksel, QImage::Format_ARGB32_Premultiplied);
-    arka.setDevicePixelRatio(g.dpr);
-    arka.fill(Qt::transparent);
-    QPainter p(&arka);
-    yuzeyCiz(p, g.boyut, g.bulanikAlan, g.dpr);
+// The lights over what is painted, at their drift step: moved up, swollen and brighter with it.
+void isiklariCiz(QPainter &p, QSize boyut, int isik, const QImage &isiklar) {
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double e = double(g.isik) / kIsikAdimi;
+    const double e = double(isik) / kIsikAdimi;
     p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
-    const QPointF merkez(g.boyut.width() / 2.0, g.boyut.height() / 2.0);
+    const QPointF merkez(boyut.width() / 2.0, boyut.height() / 2.0);
     p.translate(merkez.x(), merkez.y() - 18 * e);
     p.scale(1 + 0.03 * e, 1 + 0.03 * e);
     p.translate(-merkez);
-    p.drawImage(QRectF(0, 0, g.boyut.width(), g.boyut.height() + 24), isiklar);
+    p.drawImage(QRectF(0, 0, boyut.width(), boyut.height() + 24), isiklar);
+    p.restore();
 }
 
 int ekranDpi() {
@@ -238,7 +235,6 @@ void GirisMarkaPaneli::senaryolarDegisti() {
         const QRect alan = kaydirici_ ? kaydirici_->medyaKutusu().translated(kaydirici_->pos()) : QRect();
         if (alan != bulanikAlan_) {
             bulanikAlan_ = alan;
-            arkaKirli_ = true;
             update();
         }
     });
@@ -287,12 +283,10 @@ void GirisMarkaPaneli::yerlestir() {
     } else {
         bulanikAlan_ = QRect();
     }
-    arkaKirli_ = true;
 }
 
 void GirisMarkaPaneli::resizeEvent(QResizeEvent *) {
     isiklar_ = QImage();
-    arkaKirli_ = true;
     yerlestir();
 }
 
@@ -307,9 +301,8 @@ void GirisMarkaPaneli::showEvent(QShowEvent *) {
 void GirisMarkaPaneli::hideEvent(QHideEvent *) {
     saat_->gizle();
     // Hidden (minimised, or covered by the picture the sign-in transition took of it): the
-    // layers are made again on the next paint.
-    arka_ = isiklar_ = QImage();
-    arkaKirli_ = true;
+    // lights are made again on the next paint.
+    isiklar_ = QImage();
 }
 
 void GirisMarkaPaneli::ilerle() {
@@ -317,33 +310,19 @@ void GirisMarkaPaneli::ilerle() {
     if (adim == isik_)
         return;
     isik_ = adim;
-    arkaKirli_ = true;
     update();
-}
-
-void GirisMarkaPaneli::arkayiHazirla() {
-    if (isiklar_.isNull())
-        isiklar_ = isiklarResmi(size(), devicePixelRatioF());
-    if (isik_ < 0)
-        isik_ = isikAdimi(saat_->simdi());
-    arkaKirli_ = false;
-    arkaCiz(arka_, {size(), devicePixelRatioF(), isik_, bulanikAlan_}, isiklar_);
 }
 
 void GirisMarkaPaneli::katmanlariHazirla(QSize boyut) {
     if (boyut.isEmpty() || katmanlar_.valid())
         return;
-    const ArkaGirdisi g{boyut, devicePixelRatioF(), isikAdimi(saat_->simdi()), bulanikAlan_};
-    katmanlar_ = AyriIs<Katmanlar>([g] {
-        Katmanlar k{g.boyut, g.dpr, g.isik, g.bulanikAlan, isiklarResmi(g.boyut, g.dpr), {}};
-        arkaCiz(k.arka, g, k.isiklar);
-        return k;
-    });
+    const qreal dpr = devicePixelRatioF();
+    katmanlar_ = AyriIs<Katmanlar>([boyut, dpr] { return Katmanlar{boyut, dpr, isiklarResmi(boyut, dpr)}; });
 }
 
 // The surface sharp, the lights at a quarter of the resolution drawn scaled up: the lights are
 // soft glows that look the same so at a fraction of the cost. The first frame (and the first
-// after a resize) shows this while the full layers are built right after.
+// after a resize) shows this while the lights are built right after.
 void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
     constexpr qreal kOran = 0.25;
     QPixmap kucuk(QSize(int(std::ceil(width() * kOran)), int(std::ceil(height() * kOran))));
@@ -367,7 +346,7 @@ void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
     p.restore();
 }
 
-void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
+void GirisMarkaPaneli::paintEvent(QPaintEvent *olay) {
     if (logo_.isNull()) {
         // The picture from its own thread (which has ended, taking the fonts it loaded with it),
         // unless the panel is shown on a screen of another scale than the one it was made for.
@@ -377,36 +356,36 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
                                        : logoResmi(LogoGirdisi{.dpr = dpr}));
     }
     if (katmanlar_.valid()) {
-        // The layers from their own thread (which has ended, or ends now), when they were drawn
-        // for what the panel shows now.
+        // The lights from their own thread (which has ended, or ends now), when they were drawn
+        // for the panel's size and scale now.
         Katmanlar hazir = katmanlar_.get();
-        if (arkaKirli_ && isVisible() && hazir.boyut == size() && hazir.dpr == devicePixelRatioF() &&
-            (isik_ < 0 || isik_ == hazir.isik) && hazir.bulanikAlan == bulanikAlan_) {
-            isik_ = hazir.isik;
+        if (isiklar_.isNull() && isVisible() && hazir.boyut == size() && hazir.dpr == devicePixelRatioF())
             isiklar_ = std::move(hazir.isiklar);
-            arka_ = std::move(hazir.arka);
-            arkaKirli_ = false;
-        }
     }
     QPainter p(this);
     if (!isVisible()) {
         // Hidden, the panel is painted only into a picture (the sign-in transition takes one):
         // the preview is drawn there, and no layers are made to be kept.
         onizlemeCiz(p);
-    } else if (arkaKirli_ && isiklar_.isNull()) {
+    } else if (isiklar_.isNull()) {
         onizlemeCiz(p);
         if (!hazirlanacak_) {
             hazirlanacak_ = true;
             QTimer::singleShot(0, this, [this] {
                 hazirlanacak_ = false;
-                arkayiHazirla();
+                if (isiklar_.isNull())
+                    isiklar_ = isiklarResmi(size(), devicePixelRatioF());
                 update();
             });
         }
     } else {
-        if (arkaKirli_)
-            arkayiHazirla();
-        p.drawImage(0, 0, arka_);
+        // Surface, grid and lights straight onto the screen, each paint only over the part it
+        // repaints: a picture of them all composed would keep the panel's whole area (2.2 MB at
+        // 1400x860) for what the soft lights keep at a quarter of the resolution.
+        if (isik_ < 0)
+            isik_ = isikAdimi(saat_->simdi());
+        yuzeyCiz(p, size(), bulanikAlan_, devicePixelRatioF(), olay->rect());
+        isiklariCiz(p, size(), isik_, isiklar_);
     }
     const QRect logo = logoKutusu();
     p.drawPixmap(logo.topLeft() - QPoint(kLogoGolgesi, kLogoGolgesi), logo_);

@@ -34,8 +34,8 @@ public:
     AnimasyonSaati &saat() const;
     // Brings the lights to the clock's time; repaints only when they visibly moved.
     void ilerle();
-    // Draws the background layers for a panel of that size on a thread of its own, while the
-    // screen is built: the first paint at that size shows them instead of a preview.
+    // Draws the lights for a panel of that size on a thread of its own, while the screen is
+    // built: the first paint at that size shows them instead of a preview.
     void katmanlariHazirla(QSize boyut);
 
 protected:
@@ -49,7 +49,6 @@ private:
     void yerlestir();
     int dikeyBosluk() const;
     int logoAraligi() const;
-    void arkayiHazirla();
     void onizlemeCiz(QPainter &p);
 
     Kapsayici &kapsayici_;
@@ -57,22 +56,19 @@ private:
     std::unique_ptr<KatmanSaati> saat_;
     int isik_ = -1;     // the lights' drift step
     QRect bulanikAlan_; // the shown picture box, in the panel's coordinates
-    // The lights; surface, grid and lights composed at the lights' current step; the lock-up.
-    QImage isiklar_, arka_;
+    // The lights at a quarter of the resolution; the lock-up.
+    QImage isiklar_;
     QPixmap logo_;
-    // Layers drawn on a worker, with what they show.
+    // The lights drawn on a worker, for the size and scale they were drawn for.
     struct Katmanlar {
         QSize boyut;
         qreal dpr = 1;
-        int isik = 0;
-        QRect bulanikAlan;
-        QImage isiklar, arka;
+        QImage isiklar;
     };
     AyriIs<Katmanlar> katmanlar_;
     qreal logoDpr_;
     AyriIs<QImage> logoGelecek_; // the lock-up, drawn on a worker for logoDpr_
-    bool arkaKirli_ = true;
-    bool hazirlanacak_ = false; // the full layers are built right after a preview frame
+    bool hazirlanacak_ = false;  // the lights are built right after a preview frame
     bool senaryolarIstendi_ = false;
     double olcek_ = 1; // the slides' scale, chosen for the panel's size
 };

@@ -17,6 +17,7 @@
 #include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
+#include "tests/destek/sanitizer_altinda.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -27,6 +28,9 @@
 #include <QtTest>
 
 #include <array>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -135,6 +139,7 @@ private Q_SLOTS:
     void slaytGorseli();
 
     void panelYuklenirkenBosDilDegisinceYeni();
+    void gorunenPanelTamBoyResimTutmaz();
     void katmanlarSaatleBaslarDurur();
     void ekranKatmanlariTekSaatle();
     void ortamIsigiYalnizKendiAlaniniBoyatir();
@@ -460,6 +465,42 @@ void TstGirisGorunum::panelYuklenirkenBosDilDegisinceYeni() {
     QCOMPARE(panel.kaydirici()->dil(), QStringLiteral("en"));
     QCOMPARE(panel.kaydirici()->adet(), 3);
     QCOMPARE(panel.kaydirici()->indeks(), 0);
+}
+
+void TstGirisGorunum::gorunenPanelTamBoyResimTutmaz() {
+#if defined(__GLIBC__)
+    if (sanitizerAltinda())
+        QSKIP("the sanitizer's allocator does not report what the program holds");
+    // Bytes held from the allocator, the large pictures' own mappings with them.
+    const auto tutulan = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    BetikliSunucu sunucu;
+    sunucu.isle("GET", QStringLiteral("/login"), [](const AlinanIstek &) {
+        return Yanit::ham(200, slaytliSayfa(2).toUtf8(), {{"Content-Type", "text/html"}});
+    });
+    PanelOrtami ortam(sunucu.url(QStringLiteral("/api/mobile")));
+    GirisMarkaPaneli panel(ortam.kapsayici);
+    panel.resize(644, 860);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.kaydirici(), 5000);
+    // The preview frame, then the lights built right after it and the slide's picture.
+    panel.repaint();
+    QTest::qWait(50);
+    panel.repaint();
+    const qint64 gorunurken = tutulan();
+    // Hidden, the panel and its slides let their pictures go: what went is what the shown panel
+    // held. The slide at rest keeps one picture of its own (about 1.1 MB here); a picture of the
+    // whole panel composed would be 2.2 MB more.
+    panel.hide();
+    QCoreApplication::processEvents();
+    const qint64 fark = gorunurken - tutulan();
+    QVERIFY2(fark > 0 && fark < 644 * 860 * 4, qPrintable(QString::number(fark)));
+#else
+    QSKIP("the allocator cannot tell what the program holds here");
+#endif
 }
 
 void TstGirisGorunum::katmanlarSaatleBaslarDurur() {
