@@ -68,7 +68,7 @@ public:
     static const DpxParca *parcaAl(const DpxHucre &hucre, int sira);
 
     // The table's rows were replaced wholesale: every text cache ends its round, so the texts of
-    // the rows shown two hand-overs ago, unused since, go (DpxMetinOnbellegi::kusakBitir).
+    // the rows shown three hand-overs ago, unused since, go (DpxMetinOnbellegi::kusakBitir).
     void metinKusaginiBitir();
 
     void paint(QPainter *ressam, const QStyleOptionViewItem &secenek,

@@ -45,7 +45,8 @@ bool kendiYolu(const QFont &yazi, const QString &metin) {
 
 // Entries by key, the least recently used dropped once past kEnFazla: what a table shows now is
 // kept however long the list it pages through, and the pages it left go. Each entry carries the
-// round (kusak) it was last used in; kusakBitir drops those not used in the round that ends.
+// round (kusak) it was last used in; kusakBitir drops those used neither in the round that ends
+// nor in the one before it.
 template <typename Anahtar, typename Deger> class DmoSonKullanilanlar {
 public:
     // The entry of the key, made empty when it is missing; now the most recently used.
@@ -62,10 +63,10 @@ public:
         yerler_.insert(anahtar, sira_.begin());
         return sira_.front().deger;
     }
-    // Every use moves its entry to the front, so the entries not used in this round are the
-    // ones at the back.
+    // Every use moves its entry to the front, so the entries of the older rounds are the ones at
+    // the back.
     void kusakBitir() {
-        while (!sira_.empty() && sira_.back().kusak != kusak_)
+        while (!sira_.empty() && kusak_ - sira_.back().kusak > 1)
             sondakiniAt();
         ++kusak_;
     }

@@ -113,7 +113,7 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     imlecZamanlayici_->setInterval(250);
     connect(imlecZamanlayici_, &QTimer::timeout, this, &DpxTablo::yuksekligiUygula);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        // New rows: the texts of the rows two hand-overs ago go, however many pages were shown.
+        // New rows: the texts of the rows three hand-overs ago go, however many pages were shown.
         cizici_->metinKusaginiBitir();
         imleciYokla_ = false;
         uzerindeki_ = {};

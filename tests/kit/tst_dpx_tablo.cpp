@@ -1412,7 +1412,8 @@ void TstDpxTablo::onbellekSinirli() {
 }
 
 // A list paged through: each page's texts are a round of their own. The cache holds the page
-// shown and the one before it, never the pages before those, and what every page shows stays.
+// shown and the two before it, never the pages before those; what every page shows stays, and a
+// page back finds its texts still there.
 void TstDpxTablo::onbellekTurBitinceGosterileniTutar() {
     DpxMetinOnbellegi onbellek(dpxYazi(12.8));
     QImage resim(200, 30, QImage::Format_ARGB32_Premultiplied);
@@ -1429,15 +1430,18 @@ void TstDpxTablo::onbellekTurBitinceGosterileniTutar() {
             onbellek.ciz(ressam, QRectF(0, 0, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, metin(sayfa, i));
         onbellek.kisalt(metin(sayfa, 0), 40);
         onbellek.ciz(ressam, QRectF(0, 0, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, ortak);
+        onbellek.kusakBitir();
     };
     goster(0);
-    onbellek.kusakBitir();
-    QCOMPARE(onbellek.adet(), kSayfa + 2);
-    for (int sayfa = 1; sayfa < 3 * DpxMetinOnbellegi::kEnFazla / kSayfa; ++sayfa) {
+    goster(1);
+    QCOMPARE(onbellek.adet(), 2 * kSayfa + 3);
+    for (int sayfa = 2; sayfa < 3 * DpxMetinOnbellegi::kEnFazla / kSayfa; ++sayfa) {
         goster(sayfa);
         QCOMPARE(onbellek.adet(), 2 * kSayfa + 3);
-        onbellek.kusakBitir();
-        QCOMPARE(onbellek.adet(), kSayfa + 2);
+        // A page back and forth again: its texts were still there, and no more is held.
+        goster(sayfa - 1);
+        goster(sayfa);
+        QCOMPARE(onbellek.adet(), 2 * kSayfa + 3);
     }
     // A text that went is measured and shortened anew, as right as the first time.
     QCOMPARE(onbellek.genislik(metin(0, 0)), olcu.horizontalAdvance(metin(0, 0)));
