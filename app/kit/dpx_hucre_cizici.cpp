@@ -124,6 +124,17 @@ DpxMetinOnbellegi &DpxHucreCizici::pillMetinleri() const {
     return *pillMetinleri_;
 }
 
+void DpxHucreCizici::metinKusaginiBitir() {
+    for (const std::shared_ptr<Yazi> &y : std::as_const(yazilar_))
+        y->metinler->kusakBitir();
+    for (const std::shared_ptr<DpxMetinOnbellegi> &o : std::as_const(ikonMetinleri_))
+        o->kusakBitir();
+    if (dugmeMetinleri_)
+        dugmeMetinleri_->kusakBitir();
+    if (pillMetinleri_)
+        pillMetinleri_->kusakBitir();
+}
+
 QSizeF DpxHucreCizici::dugmeBoyu(const DpxParca::Dugme &d) const {
     qreal genislik = 0;
     qreal yukseklik = 0;

@@ -67,6 +67,10 @@ public:
     // The piece with that index, or null.
     static const DpxParca *parcaAl(const DpxHucre &hucre, int sira);
 
+    // The table's rows were replaced wholesale: every text cache ends its round, so the texts of
+    // the rows shown three hand-overs ago, unused since, go (DpxMetinOnbellegi::kusakBitir).
+    void metinKusaginiBitir();
+
     void paint(QPainter *ressam, const QStyleOptionViewItem &secenek,
                const QModelIndex &indeks) const override;
     QSize sizeHint(const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override;

@@ -44,7 +44,9 @@ bool kendiYolu(const QFont &yazi, const QString &metin) {
 }
 
 // Entries by key, the least recently used dropped once past kEnFazla: what a table shows now is
-// kept however long the list it pages through, and the pages it left go.
+// kept however long the list it pages through, and the pages it left go. Each entry carries the
+// round (kusak) it was last used in; kusakBitir drops those used neither in the round that ends
+// nor in the one before it.
 template <typename Anahtar, typename Deger> class DmoSonKullanilanlar {
 public:
     // The entry of the key, made empty when it is missing; now the most recently used.
@@ -52,22 +54,38 @@ public:
         auto it = yerler_.constFind(anahtar);
         if (it != yerler_.constEnd()) {
             sira_.splice(sira_.begin(), sira_, *it);
-            return sira_.front().second;
+            sira_.front().kusak = kusak_;
+            return sira_.front().deger;
         }
-        if (yerler_.size() >= DpxMetinOnbellegi::kEnFazla) {
-            yerler_.remove(sira_.back().first);
-            sira_.pop_back();
-        }
-        sira_.emplace_front(anahtar, Deger{});
+        if (yerler_.size() >= DpxMetinOnbellegi::kEnFazla)
+            sondakiniAt();
+        sira_.push_front({anahtar, Deger{}, kusak_});
         yerler_.insert(anahtar, sira_.begin());
-        return sira_.front().second;
+        return sira_.front().deger;
+    }
+    // Every use moves its entry to the front, so the entries of the older rounds are the ones at
+    // the back.
+    void kusakBitir() {
+        while (!sira_.empty() && kusak_ - sira_.back().kusak > 1)
+            sondakiniAt();
+        ++kusak_;
     }
     qsizetype adet() const { return yerler_.size(); }
 
 private:
-    using Sira = std::list<std::pair<Anahtar, Deger>>;
+    struct Ogesi {
+        Anahtar anahtar;
+        Deger deger;
+        quint32 kusak;
+    };
+    using Sira = std::list<Ogesi>;
+    void sondakiniAt() {
+        yerler_.remove(sira_.back().anahtar);
+        sira_.pop_back();
+    }
     Sira sira_; // the most recently used first
     QHash<Anahtar, typename Sira::iterator> yerler_;
+    quint32 kusak_ = 0;
 };
 
 } // namespace
@@ -156,6 +174,11 @@ void DpxMetinOnbellegi::ciz(QPainter &ressam, const QRectF &alan, Qt::Alignment 
         ressam.drawGlyphRun(QPointF(x, y), parca);
     if (tasar)
         ressam.restore();
+}
+
+void DpxMetinOnbellegi::kusakBitir() {
+    ic_->kayitlar.kusakBitir();
+    ic_->kisalar.kusakBitir();
 }
 
 int DpxMetinOnbellegi::adet() const {

@@ -15,11 +15,15 @@ namespace tarvix {
 // shaping them anew was most of its paint. It draws exactly what QPainter::drawText(rect,
 // alignment, text) draws and measures what QFontMetricsF measures. Keyed by the text itself (and
 // the width it is shortened to), so a changed text is a new entry and never shows an old one; a
-// font of its own per cache, so another font is another cache. Bounded: past kEnFazla texts (and
-// as many shortened ones) the least recently used goes, so a list paged through for long holds
-// what its table shows now and not every page it showed. The bound is above the texts of one font
-// that a table of a full window shows at once (its rows by the columns in that font), which would
-// otherwise be shaped anew on every full repaint.
+// font of its own per cache, so another font is another cache. Bounded twice. Its owner ends a
+// round (kusakBitir) when what it shows is replaced wholesale, a table its rows: the texts used
+// neither in the round that ends nor in the one before go, so a list paged through holds the page
+// it shows and the two before it (a page back, or a search typed and cleared, finds its texts
+// still shaped), however many pages it showed. Within a round, past kEnFazla texts (and as
+// many shortened ones) the least recently used goes, so a long table scrolled through holds what
+// it shows now. That bound is above the texts of one font that a table of a full window shows at
+// once (its rows by the columns in that font), which would otherwise be shaped anew on every full
+// repaint.
 class DpxMetinOnbellegi {
 public:
     static constexpr int kEnFazla = 192;
@@ -37,6 +41,9 @@ public:
     // ressam.drawText(alan, hizalama, metin) in this font and the painter's pen; alignment is
     // left, right or centred across and centred or top down.
     void ciz(QPainter &ressam, const QRectF &alan, Qt::Alignment hizalama, const QString &metin);
+    // Ends the round: the texts not measured, shortened or drawn since the call before the last
+    // go.
+    void kusakBitir();
     // The texts held now (for the tests of its bound).
     int adet() const;
 

@@ -113,6 +113,8 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     imlecZamanlayici_->setInterval(250);
     connect(imlecZamanlayici_, &QTimer::timeout, this, &DpxTablo::yuksekligiUygula);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        // New rows: the texts of the rows three hand-overs ago go, however many pages were shown.
+        cizici_->metinKusaginiBitir();
         imleciYokla_ = false;
         uzerindeki_ = {};
         uzerindekiSatir_ = -1;
@@ -175,6 +177,7 @@ void DpxTablo::satirKurucuYenile(int adet, DpxSatirKurucu kurucu, std::optional<
 }
 
 void DpxTablo::yerindeYenilendi() {
+    cizici_->metinKusaginiBitir();
     // A changed text may wrap otherwise, and a part under the pointer may have moved within its
     // cell: the heights are measured again and the pointed part found again.
     yukseklikGecersiz_ = true;

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void onbellekliMetinYazicininCizdigi_data();
     void onbellekliMetinYazicininCizdigi();
     void onbellekSinirli();
+    void onbellekTurBitinceGosterileniTutar();
     void degisenHucreYeniMetniCizer_data();
     void degisenHucreYeniMetniCizer();
 };
@@ -1408,6 +1409,43 @@ void TstDpxTablo::onbellekSinirli() {
     const QString son = QStringLiteral("Müşteri %1").arg(DpxMetinOnbellegi::kEnFazla + 49);
     QCOMPARE(onbellek.genislik(son), olcu.horizontalAdvance(son));
     QCOMPARE(onbellek.kisalt(son, 40), olcu.elidedText(son, Qt::ElideRight, 40));
+}
+
+// A list paged through: each page's texts are a round of their own. The cache holds the page
+// shown and the two before it, never the pages before those; what every page shows stays, and a
+// page back finds its texts still there.
+void TstDpxTablo::onbellekTurBitinceGosterileniTutar() {
+    DpxMetinOnbellegi onbellek(dpxYazi(12.8));
+    QImage resim(200, 30, QImage::Format_ARGB32_Premultiplied);
+    QPainter ressam(&resim);
+    const QFontMetricsF olcu(onbellek.yazi());
+    constexpr int kSayfa = 30;
+    const QString ortak = QStringLiteral("Onaylandı");
+    const auto metin = [](int sayfa, int satir) {
+        return QStringLiteral("Müşteri %1").arg(sayfa * kSayfa + satir);
+    };
+    // The page's texts drawn, its first one shortened too, and the text that every page shows.
+    const auto goster = [&](int sayfa) {
+        for (int i = 0; i < kSayfa; ++i)
+            onbellek.ciz(ressam, QRectF(0, 0, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, metin(sayfa, i));
+        onbellek.kisalt(metin(sayfa, 0), 40);
+        onbellek.ciz(ressam, QRectF(0, 0, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, ortak);
+        onbellek.kusakBitir();
+    };
+    goster(0);
+    goster(1);
+    QCOMPARE(onbellek.adet(), 2 * kSayfa + 3);
+    for (int sayfa = 2; sayfa < 3 * DpxMetinOnbellegi::kEnFazla / kSayfa; ++sayfa) {
+        goster(sayfa);
+        QCOMPARE(onbellek.adet(), 2 * kSayfa + 3);
+        // A page back and forth again: its texts were still there, and no more is held.
+        goster(sayfa - 1);
+        goster(sayfa);
+        QCOMPARE(onbellek.adet(), 2 * kSayfa + 3);
+    }
+    // A text that went is measured and shortened anew, as right as the first time.
+    QCOMPARE(onbellek.genislik(metin(0, 0)), olcu.horizontalAdvance(metin(0, 0)));
+    QCOMPARE(onbellek.kisalt(metin(0, 0), 40), olcu.elidedText(metin(0, 0), Qt::ElideRight, 40));
 }
 
 void TstDpxTablo::degisenHucreYeniMetniCizer_data() {

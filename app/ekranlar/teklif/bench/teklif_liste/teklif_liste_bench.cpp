@@ -6,11 +6,11 @@
 //   the window's frame with the new rows is painted, the event loop turning without naps;
 // - a keystroke in the search box until its frame is painted (the bare window: a QLineEdit over
 //   the table), and the search's answer until its rows are painted;
-// - the memory the process holds after 1,000 page turns (the pages turned in a ring), against after the first page (the aim:
-//   within 10 %) and against after the first 20 turns (the aim: within 2 %: what a turn leaves
-//   behind, a page's rows, replies or texts kept, grows in a straight line, where the caches
-//   a table fills are full by then); and the stand-in's answer to a page, from the turn to the
-//   reply.
+// - the memory the process holds after 1,000 page turns (the pages turned in a ring), against
+//   after the first page (the aim: within 10 %) and against after the first 20 turns (the aim:
+//   within 2 %: what a turn leaves behind, a page's rows, replies or texts kept, grows in a
+//   straight line, where the caches a table fills are full by then); and the stand-in's answer
+//   to a page, from the turn to the reply.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   teklif_liste_bench [PNG file stem: the list after its last turn, at 1400 × 860 and 1100 × 700]
 #include "app/ekranlar/ekran_coz.h"
@@ -27,6 +27,7 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/denetimli_depo.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "bench/olcum.h"
 #include "bench/ortak/cevap_saati.h"
@@ -101,6 +102,11 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
     // it is paid before the baseline rather than counted as the list's growth.
     yalin.cevir(std::vector<QStringList>(ilkSayfa.rbegin(), ilkSayfa.rend()));
     yalin.cevir(ilkSayfa);
+    std::vector<double> liste, yalinSure, sunucu, okuma, kareler, ara;
+    // Every turn's figures get their room before the baselines: grown as they come, they would
+    // count 40 KB and more of the bench's own against the list.
+    for (std::vector<double> *v : {&liste, &yalinSure, &sunucu, &okuma, &kareler})
+        v->reserve(kCevirme);
     QTest::qWait(200);
     const double once = ayrilanBayt();
 
@@ -110,11 +116,15 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
         if (verildi < 0 && d.guncel() && !d.yukleniyor())
             verildi = simdi();
     });
-    std::vector<double> liste, yalinSure, sunucu, okuma, kareler, ara;
+    // The test store writes down every read, and the session's token is read for every request:
+    // that log is the bench's own, not the list's, and would grow by a line a turn.
+    auto *depo = dynamic_cast<DenetimliDepo *>(&kapsayici.al<KorumaliDepo>());
     double ilkTurlar = 0;
     const int sayfaSayisi = std::max(2, (d.sonSayfa()->toplam + 99) / 100);
     for (int i = 0; i < kCevirme; ++i) {
         const int sayfa = 2 + i % (sayfaSayisi - 1);
+        if (depo)
+            depo->islemler.clear();
         const double bas = simdi();
         const int onceki = gozcu.kareler;
         verildi = -1;
@@ -130,7 +140,8 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
         kareler.push_back(gozcu.kareler - onceki);
         liste.push_back(t);
         yalinSure.push_back(yalin.cevir(tabloMetinleri(e->kart()->tablo())));
-        if ((i + 1) % kIlkCevirme == 0 && i + 1 < kCevirme && ((i + 1) == kIlkCevirme || (i + 1) % kAra == 0)) {
+        if ((i + 1) % kIlkCevirme == 0 && i + 1 < kCevirme &&
+            ((i + 1) == kIlkCevirme || (i + 1) % kAra == 0)) {
             QTest::qWait(200);
             ara.push_back(ayrilanBayt());
             if (i + 1 == kIlkCevirme)
