@@ -44,9 +44,26 @@ template <class Kayit> void PaketListe<Kayit>::ekle(Kayit k, const Json *const *
     kayitlar_.push_back(k);
 }
 
+namespace {
+// What yerAyir adds to the list it takes after: a list grown by as much still fits.
+template <typename T> T paketPayli(T n) {
+    return n + n / 32;
+}
+// Slack past that is given back.
+template <class Kap> void paketBosunuBirak(Kap &k) {
+    if (k.capacity() > paketPayli(k.size()) + 64)
+        k.shrink_to_fit();
+}
+} // namespace
+
+template <class Kayit> void PaketListe<Kayit>::yerAyir(const PaketListe &gibi) {
+    kayitlar_.reserve(paketPayli(gibi.kayitlar_.size()));
+    tampon_.reserve(paketPayli(gibi.tampon_.size()));
+}
+
 template <class Kayit> void PaketListe<Kayit>::bitir() {
-    kayitlar_.shrink_to_fit();
-    tampon_.shrink_to_fit();
+    paketBosunuBirak(kayitlar_);
+    paketBosunuBirak(tampon_);
     dizin_.clear();
     dizin_.reserve(kayitlar_.size());
     for (size_t i = 0; i < kayitlar_.size(); ++i)

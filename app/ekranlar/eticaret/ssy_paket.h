@@ -100,7 +100,12 @@ public:
     // The record with its texts (in the order of Kayit::Metin) as JSON values, each read as crS
     // reads it (metinYaz).
     void ekle(Kayit k, const Json *const *degerler);
-    // Frees the slack the lists grew with and sorts the key index.
+    // Room for about as many records and texts as gibi holds, taken before the first record: a
+    // reload's lists then do not grow by doubling, each step copying the list beside its double
+    // while the state before is still whole, nor copy it once more to shed the slack.
+    void yerAyir(const PaketListe &gibi);
+    // Frees the slack the lists grew with (a little left over from yerAyir stays) and sorts the
+    // key index.
     void bitir();
     // The index of the record under the key, the latest of equal keys; -1 when none.
     qsizetype bul(const PaketAnahtar &a) const;

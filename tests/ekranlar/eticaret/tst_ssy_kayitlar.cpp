@@ -586,6 +586,34 @@ private Q_SLOTS:
         QVERIFY(ikinci.depoAramaMetinleri()[1].contains(etAramaMetni(QStringLiteral("Büyük"))));
     }
 
+    // A reload takes the room the state before had for its lists: after a state with fewer
+    // records (the room outgrown), as many, more, or none, it reads as the answer read alone,
+    // from the bytes and from pieces.
+    void oncekininYeri_data() {
+        QTest::addColumn<int>("onceki"); // the products of the state before
+        QTest::addColumn<int>("simdi");
+        QTest::newRow("daha az") << 300 << 3000;
+        QTest::newRow("aynı") << 3000 << 3000;
+        QTest::newRow("daha çok") << 3000 << 300;
+        QTest::newRow("boş") << 0 << 3000;
+    }
+    void oncekininYeri() {
+        QFETCH(int, onceki);
+        QFETCH(int, simdi);
+        const QByteArray tur("application/json");
+        Json zarf;
+        const SsyDurum once = SsyDurum::yanittan(tur, buyukYanit(onceki), zarf);
+        const QByteArray yanit = buyukYanit(simdi);
+        const SsyDurum tek = SsyDurum::yanittan(tur, yanit, zarf);
+        const SsyDurum okunan =
+            SsyDurum::yanittan(tur, QByteArray(yanit.constData(), yanit.size()), zarf, once);
+        QCOMPARE(iz(okunan), iz(tek));
+        QVERIFY(kayitlarAyni(okunan, tek));
+        const SsyDurum p = parcali(tur, yanit, 4096, zarf, once);
+        QCOMPARE(iz(p), iz(tek));
+        QVERIFY(kayitlarAyni(p, tek));
+    }
+
     void ozetVeOneriler() {
         const SsyDurum d = SsyDurum::json(belge());
         // total: A–D; matched: keys A and D (D inactive) of the columns; stock: 1 and 4 (the other
