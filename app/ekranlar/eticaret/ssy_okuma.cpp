@@ -1,11 +1,12 @@
 #include "app/ekranlar/eticaret/ssy_okuma.h"
 
+#include "app/ekranlar/eticaret/ssy_cozumleyici.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -298,12 +299,20 @@ private:
     int alan_ = -1;
 };
 
+// The bytes at hand all the text.
+struct DuzKaynak {
+    const char *p;
+    const char *son;
+    bool doldur() { return false; }
+};
+
 } // namespace
 
 bool tekGecisteOku(const char *bas, const char *son, OkumaAlicisi &alici, Json &zarf) {
     Json okunan;
     Isleyici isleyici(alici, okunan);
-    if (!Json::sax_parse(bas, son, &isleyici))
+    DuzKaynak kaynak{bas, son};
+    if (!cozumleme::oku(kaynak, isleyici))
         return false;
     zarf = std::move(okunan);
     return true;
@@ -311,145 +320,87 @@ bool tekGecisteOku(const char *bas, const char *son, OkumaAlicisi &alici, Json &
 
 namespace {
 
-// Gives back the whole pages of the text behind the parser, a step at a time.
-class SayfaBirakici {
+// The text handed to the reader a few megabytes at a time: before each next step the whole pages
+// the reader has passed (after the text's first kBirakilmayanBas bytes) go back to the system.
+class BirakanKaynak {
 public:
-    SayfaBirakici(char *bas, char *son) : son_(son) {
+    BirakanKaynak(char *bas, char *son) : p(bas), son(bas), son_(son) {
         const auto sayfa = std::uintptr_t(sysconf(_SC_PAGESIZE));
         sayfa_ = sayfa > 0 ? sayfa : 4096;
         // A text no longer than its head is left whole.
-        if (son - bas <= std::ptrdiff_t(kBirakilmayanBas))
-            return;
-        birakilan_ = yukari(bas + kBirakilmayanBas);
-        ilerle(birakilan_);
+        birakilan_ = son_ - bas <= std::ptrdiff_t(kBirakilmayanBas) ? son_ : yukari(bas + kBirakilmayanBas);
+        const char *ilk = birakilan_ < son_ ? birakilan_ : son_;
+        // The head and the first step at once.
+        this->son = son_ - ilk > kAdim ? ilk + kAdim : son_;
     }
-    const char *sinir() const { return sinir_; }
-    // The parser has come to p: the pages wholly before it go.
-    void ilerle(const char *p) {
+    const char *p;
+    const char *son;
+    bool doldur() {
+        if (son == son_)
+            return false;
         char *kadar = asagi(p);
         if (kadar > birakilan_) {
             madvise(birakilan_, std::size_t(kadar - birakilan_), MADV_DONTNEED);
             birakilan_ = kadar;
         }
-        // None past the end: the walk ends before it.
-        sinir_ = son_ - p > kAdim ? p + kAdim : nullptr;
+        son = son_ - p > kAdim ? p + kAdim : son_;
+        return true;
     }
 
 private:
-    // A few megabytes: one call of the system's every step, the parser never more than that ahead
+    // A few megabytes: one call of the system's every step, the reader never more than that ahead
     // of what is given back.
     static constexpr std::ptrdiff_t kAdim = std::ptrdiff_t(4) << 20;
-    char *yukari(char *p) const {
-        const auto a = reinterpret_cast<std::uintptr_t>(p);
+    char *yukari(char *q) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(q);
         return reinterpret_cast<char *>((a + sayfa_ - 1) / sayfa_ * sayfa_);
     }
-    char *asagi(const char *p) const {
-        const auto a = reinterpret_cast<std::uintptr_t>(p);
+    char *asagi(const char *q) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(q);
         return reinterpret_cast<char *>(a / sayfa_ * sayfa_);
     }
 
     char *son_;
     std::uintptr_t sayfa_;
-    char *birakilan_ = nullptr;
-    const char *sinir_ = nullptr;
+    char *birakilan_;
 };
 
-// The parser's walk over the text, telling the releaser where it is once it passes its mark.
-class BirakanImlec {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char *;
-    using reference = const char &;
+// A text in pieces, each taken when the one before is read; the first kBirakilmayanBas bytes kept
+// in bas.
+struct ParcaliKaynak {
+    ParcaKaynagi *kaynak;
+    std::string *bas;
+    const char *p = nullptr;
+    const char *son = nullptr;
+    bool bitti = false;
 
-    BirakanImlec(const char *p, SayfaBirakici *b) : p_(p), b_(b) {}
-    reference operator*() const { return *p_; }
-    BirakanImlec &operator++() {
-        if (++p_ == b_->sinir())
-            b_->ilerle(p_);
-        return *this;
-    }
-    BirakanImlec operator++(int) {
-        BirakanImlec o = *this;
-        ++*this;
-        return o;
-    }
-    bool operator==(const BirakanImlec &o) const { return p_ == o.p_; }
-
-private:
-    const char *p_;
-    SayfaBirakici *b_;
-};
-
-} // namespace
-
-namespace {
-
-// The parser's walk over a text in pieces: every copy of the cursor walks the one place, which
-// takes the next piece when the one it reads is done. The end is a cursor without a place.
-class ParcaImleci {
-public:
-    struct Yer {
-        ParcaKaynagi *kaynak;
-        std::string *bas;
-        const char *p = nullptr;
-        const char *son = nullptr;
-        bool bitti = false;
-
-        // False once the text has ended.
-        bool doldur() {
-            while (!bitti) {
-                const std::string_view parca = kaynak->sonraki();
-                if (parca.empty()) {
-                    bitti = true;
-                    break;
-                }
-                if (bas->size() < kBirakilmayanBas)
-                    bas->append(parca.substr(0, kBirakilmayanBas - bas->size()));
-                p = parca.data();
-                son = p + parca.size();
-                return true;
+    // False once the text has ended.
+    bool doldur() {
+        while (!bitti) {
+            const std::string_view parca = kaynak->sonraki();
+            if (parca.empty()) {
+                bitti = true;
+                break;
             }
-            return false;
+            if (bas->size() < kBirakilmayanBas)
+                bas->append(parca.substr(0, kBirakilmayanBas - bas->size()));
+            p = parca.data();
+            son = p + parca.size();
+            return true;
         }
-    };
-
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char *;
-    using reference = const char &;
-
-    explicit ParcaImleci(Yer *yer = nullptr) : yer_(yer) {}
-    reference operator*() const { return *yer_->p; }
-    ParcaImleci &operator++() {
-        ++yer_->p;
-        return *this;
+        return false;
     }
-    ParcaImleci operator++(int) {
-        ParcaImleci o = *this;
-        ++*this;
-        return o;
-    }
-    // Only the end is ever compared with: a cursor is there once its text has ended.
-    bool operator==(const ParcaImleci &o) const { return sonda() == o.sonda(); }
-
-private:
-    bool sonda() const { return !yer_ || (yer_->p == yer_->son && !yer_->doldur()); }
-
-    Yer *yer_;
 };
 
 } // namespace
 
 bool tekGecisteOkuParcali(ParcaKaynagi &kaynak, OkumaAlicisi &alici, Json &zarf, std::string &bas) {
-    ParcaImleci::Yer yer{.kaynak = &kaynak, .bas = &bas};
+    ParcaliKaynak parcalar{.kaynak = &kaynak, .bas = &bas};
     Json okunan;
     Isleyici isleyici(alici, okunan);
-    if (!Json::sax_parse(ParcaImleci(&yer), ParcaImleci(), &isleyici)) {
-        // The text's head is whole wherever the parser stopped.
-        while (bas.size() < kBirakilmayanBas && yer.doldur()) {
+    if (!cozumleme::oku(parcalar, isleyici)) {
+        // The text's head is whole wherever the reader stopped.
+        while (bas.size() < kBirakilmayanBas && parcalar.doldur()) {
         }
         return false;
     }
@@ -458,10 +409,10 @@ bool tekGecisteOkuParcali(ParcaKaynagi &kaynak, OkumaAlicisi &alici, Json &zarf,
 }
 
 bool tekGecisteOkuBirakarak(char *bas, char *son, OkumaAlicisi &alici, Json &zarf) {
-    SayfaBirakici birakici(bas, son);
+    BirakanKaynak kaynak(bas, son);
     Json okunan;
     Isleyici isleyici(alici, okunan);
-    if (!Json::sax_parse(BirakanImlec(bas, &birakici), BirakanImlec(son, &birakici), &isleyici))
+    if (!cozumleme::oku(kaynak, isleyici))
         return false;
     zarf = std::move(okunan);
     return true;

@@ -37,16 +37,65 @@ quint32 metinYaz(std::string &tampon, const Json &v) {
     return quint32(b.size());
 }
 
+namespace {
+// What yerAyir adds to the list it takes after: a list grown by as much still fits.
+template <typename T> T paketPayli(T n) {
+    return n + n / 32;
+}
+// Slack past that is given back.
+template <class Kap> void paketBosunuBirak(Kap &k) {
+    if (k.capacity() > paketPayli(k.size()) + 64)
+        k.shrink_to_fit();
+}
+} // namespace
+
+template <class Kayit> quint32 PaketListe<Kayit>::yaz(std::string_view metinler) {
+    if (!ayrildi_) {
+        const std::size_t bas = esasla_;
+        if (esas_ && esas_->size() - bas >= metinler.size() &&
+            std::string_view(*esas_).substr(bas, metinler.size()) == metinler) {
+            esasla_ += metinler.size();
+            return quint32(bas);
+        }
+        // The first text that differs: what was the same is written, and the rest as it comes.
+        ayrildi_ = true;
+        if (esas_)
+            yazilan_.reserve(paketPayli(esas_->size()));
+        yazilan_.assign(esas_ ? esas_->data() : "", esasla_);
+    }
+    const auto bas = quint32(yazilan_.size());
+    yazilan_.append(metinler);
+    return bas;
+}
+
 template <class Kayit> void PaketListe<Kayit>::ekle(Kayit k, const Json *const *degerler) {
-    k.metinler.bas = quint32(tampon_.size());
+    kayitMetinleri_.clear();
     for (int i = 0; i < Kayit::kMetinSayisi; ++i)
-        k.metinler.uzunluk[i] = metinYaz(tampon_, *degerler[i]);
+        k.metinler.uzunluk[i] = metinYaz(kayitMetinleri_, *degerler[i]);
+    k.metinler.bas = yaz(kayitMetinleri_);
     kayitlar_.push_back(k);
 }
 
+template <class Kayit> void PaketListe<Kayit>::yerAyir(const PaketListe &gibi) {
+    kayitlar_.reserve(paketPayli(gibi.kayitlar_.size()));
+    esas_ = gibi.tampon_;
+}
+
 template <class Kayit> void PaketListe<Kayit>::bitir() {
-    kayitlar_.shrink_to_fit();
-    tampon_.shrink_to_fit();
+    paketBosunuBirak(kayitlar_);
+    if (ayrildi_) {
+        paketBosunuBirak(yazilan_);
+        tampon_ = std::make_shared<const std::string>(std::move(yazilan_));
+    } else if (esas_ && esasla_ == esas_->size()) {
+        tampon_ = esas_;
+    } else {
+        tampon_ = std::make_shared<const std::string>(esas_ ? esas_->substr(0, esasla_) : std::string());
+    }
+    esas_.reset();
+    yazilan_ = std::string();
+    kayitMetinleri_ = std::string();
+    esasla_ = 0;
+    ayrildi_ = false;
     dizin_.clear();
     dizin_.reserve(kayitlar_.size());
     for (size_t i = 0; i < kayitlar_.size(); ++i)

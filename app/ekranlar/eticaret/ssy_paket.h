@@ -11,6 +11,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +88,7 @@ public:
     qsizetype size() const { return qsizetype(kayitlar_.size()); }
     const Kayit &operator[](qsizetype i) const { return kayitlar_[size_t(i)]; }
     std::string_view metin(qsizetype i, int hangi) const {
-        return kayitlar_[size_t(i)].metinler.metin(tampon_, hangi);
+        return kayitlar_[size_t(i)].metinler.metin(*tampon_, hangi);
     }
     PaketAnahtar anahtar(qsizetype i) const {
         return {kayitlar_[size_t(i)].pazaryeriId, metin(i, Kayit::disUrunId), metin(i, Kayit::disVaryantId)};
@@ -94,13 +96,23 @@ public:
 
     void temizle() {
         kayitlar_.clear();
-        tampon_.clear();
+        yazilan_.clear();
+        esasla_ = 0;
+        ayrildi_ = false;
         dizin_.clear();
     }
     // The record with its texts (in the order of Kayit::Metin) as JSON values, each read as crS
     // reads it (metinYaz).
     void ekle(Kayit k, const Json *const *degerler);
-    // Frees the slack the lists grew with and sorts the key index.
+    // Room for about as many records as gibi holds, taken before the first record: a reload's
+    // lists then do not grow by doubling, each step copying the list beside its double while the
+    // state before is still whole, nor copy it once more to shed the slack. And gibi's texts are
+    // the ones this list's texts are first held against: while they are the same byte for byte
+    // none is written, and a list whose texts all came the same shares gibi's buffer (a reload
+    // mostly brings the same names, codes and ids: only what changed costs memory again).
+    void yerAyir(const PaketListe &gibi);
+    // Frees the slack the lists grew with (a little left over from yerAyir stays), settles the
+    // texts' buffer and sorts the key index. The texts are read only after it.
     void bitir();
     // The index of the record under the key, the latest of equal keys; -1 when none.
     qsizetype bul(const PaketAnahtar &a) const;
@@ -108,8 +120,19 @@ public:
     bool kazanan(qsizetype i) const { return bul(anahtar(i)) == i; }
 
 private:
+    // Appends a record's texts, or only counts them while they are those of the list before.
+    quint32 yaz(std::string_view metinler);
+
     std::vector<Kayit> kayitlar_;
-    std::string tampon_;
+    // The texts, once the list is done; shared with the list before when they came the same.
+    std::shared_ptr<const std::string> tampon_ = std::make_shared<const std::string>();
+    // While the list is read: the texts of the list before held against (esas_, the first esasla_
+    // bytes of it the same so far and nothing written), and once they differ, the texts written.
+    std::shared_ptr<const std::string> esas_;
+    std::size_t esasla_ = 0;
+    bool ayrildi_ = false;
+    std::string yazilan_;
+    std::string kayitMetinleri_;
     // (key digest, record) sorted: equal digests in record order.
     std::vector<std::pair<quint64, quint32>> dizin_;
 };

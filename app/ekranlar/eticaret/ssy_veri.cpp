@@ -282,6 +282,8 @@ struct SsyDurum::Ic {
     };
     std::vector<DepoHam> depoHam;
     std::string depoMetinleri;
+    // How long depoMetinleri ran before it was let go: the room the next read takes for its own.
+    size_t depoMetinBoyu = 0;
     ssy::PaketListe<ssy::PaketEsleme> eslemeler;
     QList<SsyAlarm> alarmlar;
 
@@ -353,8 +355,20 @@ struct SsyDurum::Ic {
                          .gorsel = m[4],
                          .satisFiyati = h.satisFiyati});
         }
+        depoMetinBoyu = depoMetinleri.size();
         std::vector<DepoHam>().swap(depoHam);
         std::string().swap(depoMetinleri);
+    }
+
+    // Room for the lists as long as the state read before had them, before the first record.
+    void yerAyir(const Ic *onceki) {
+        if (!onceki)
+            return;
+        urunler.yerAyir(onceki->urunler);
+        eslemeler.yerAyir(onceki->eslemeler);
+        const size_t depoSayisi = size_t(onceki->depo.size());
+        depoHam.reserve(depoSayisi + depoSayisi / 32);
+        depoMetinleri.reserve(onceki->depoMetinBoyu + onceki->depoMetinBoyu / 32);
     }
 
     void dizinle(const Ic *onceki = nullptr) {
@@ -364,12 +378,14 @@ struct SsyDurum::Ic {
         eslemeler.bitir();
         ortaklastir();
         std::vector<std::pair<std::pair<qint64, qint64>, quint32>> etkin;
+        etkin.reserve(size_t(eslemeler.size()));
         for (qsizetype n = 0; n < eslemeler.size(); ++n)
             if (eslemeler[n].aktif)
                 etkin.push_back({{eslemeler[n].depoUrunId, eslemeler[n].pazaryeriId}, quint32(n)});
         std::stable_sort(etkin.begin(), etkin.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         hucreEslemeleri.reserve(etkin.size());
+        hucreler.reserve(qsizetype(etkin.size()));
         for (size_t i = 0; i < etkin.size(); ++i) {
             if (i == 0 || etkin[i].first != etkin[i - 1].first)
                 hucreler.insert(etkin[i].first, {quint32(i), 0});
@@ -577,6 +593,7 @@ SsyDurum SsyDurum::oku(const QByteArray &icerikTuru, const QByteArray &bayt, QBy
         return SsyDurum();
     }
     auto ic = ssyYeniIc();
+    ic->yerAyir(onceki ? onceki->ic_.get() : nullptr);
     SsyAlici alici(*ic);
     Json kalan;
     const bool okundu =
@@ -614,6 +631,7 @@ SsyDurum SsyDurum::parcalardan(const QByteArray &icerikTuru, ssy::ParcaKaynagi &
         return oku(icerikTuru, bayt, nullptr, zarf, &onceki);
     }
     auto ic = ssyYeniIc();
+    ic->yerAyir(onceki.ic_.get());
     SsyAlici alici(*ic);
     Json kalan;
     std::string bas;

@@ -586,6 +586,44 @@ private Q_SLOTS:
         QVERIFY(ikinci.depoAramaMetinleri()[1].contains(etAramaMetni(QStringLiteral("Büyük"))));
     }
 
+    // A reload takes the room the state before had for its lists and holds its texts against
+    // that state's: after a state with fewer records (the room outgrown, the texts going on past
+    // the ones before), as many with the same texts or one changed midway, more (the texts a part
+    // of the ones before), or none, it reads as the answer read alone, from the bytes and from
+    // pieces.
+    void oncekininYeri_data() {
+        QTest::addColumn<int>("onceki"); // the products of the state before
+        QTest::addColumn<int>("simdi");
+        QTest::addColumn<bool>("degisen"); // a marketplace product's name and a mapping's id changed
+        QTest::newRow("daha az") << 300 << 3000 << false;
+        QTest::newRow("aynı") << 3000 << 3000 << false;
+        QTest::newRow("ortada değişen") << 3000 << 3000 << true;
+        QTest::newRow("daha çok") << 3000 << 300 << false;
+        QTest::newRow("boş") << 0 << 3000 << false;
+    }
+    void oncekininYeri() {
+        QFETCH(int, onceki);
+        QFETCH(int, simdi);
+        QFETCH(bool, degisen);
+        const QByteArray tur("application/json");
+        Json zarf;
+        const SsyDurum once = SsyDurum::yanittan(tur, buyukYanit(onceki), zarf);
+        QByteArray yanit = buyukYanit(simdi);
+        if (degisen) {
+            QVERIFY(yanit.contains("\"Pazaryeri 1500\"") && yanit.contains("\"P1500\""));
+            yanit.replace("\"Pazaryeri 1500\"", "\"Pazaryeri bin beş yüz\"")
+                .replace("\"P1500\"", "\"P-1500\"");
+        }
+        const SsyDurum tek = SsyDurum::yanittan(tur, yanit, zarf);
+        const SsyDurum okunan =
+            SsyDurum::yanittan(tur, QByteArray(yanit.constData(), yanit.size()), zarf, once);
+        QCOMPARE(iz(okunan), iz(tek));
+        QVERIFY(kayitlarAyni(okunan, tek));
+        const SsyDurum p = parcali(tur, yanit, 4096, zarf, once);
+        QCOMPARE(iz(p), iz(tek));
+        QVERIFY(kayitlarAyni(p, tek));
+    }
+
     void ozetVeOneriler() {
         const SsyDurum d = SsyDurum::json(belge());
         // total: A–D; matched: keys A and D (D inactive) of the columns; stock: 1 and 4 (the other
