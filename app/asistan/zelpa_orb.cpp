@@ -103,7 +103,12 @@ void ZelpaOrb::ilerle() {
     if (kare == kare_)
         return;
     kare_ = kare;
-    update();
+    // Painted now rather than queued: the timer's own turn of the event loop paints and flushes
+    // the frame, instead of a second turn woken for the queued repaint.
+    if (saat_.isActive() && isVisible())
+        repaint();
+    else
+        update();
 }
 
 // The widgets the orb sits on, up to its window: a repaint of theirs that reaches the orb's
