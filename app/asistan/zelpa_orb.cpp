@@ -43,7 +43,7 @@ ZelpaOrb::ZelpaOrb(int boyut, bool canli, QWidget *ust) : QWidget(ust), boyut_(b
     if (canli_) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         saat_.setInterval(kDonemMs / kKareSayisi);
-        connect(&saat_, &QTimer::timeout, this, &ZelpaOrb::ilerle);
+        connect(&saat_, &QTimer::timeout, this, [this] { ilerle(true); });
         gecen_.start();
     }
 }
@@ -98,14 +98,15 @@ void ZelpaOrb::hideEvent(QHideEvent *olay) {
     saat_.stop();
 }
 
-void ZelpaOrb::ilerle() {
+void ZelpaOrb::ilerle(bool simdiCiz) {
     const int kare = int(gecen_.elapsed() % kDonemMs * kKareSayisi / kDonemMs);
     if (kare == kare_)
         return;
     kare_ = kare;
-    // Painted now rather than queued: the timer's own turn of the event loop paints and flushes
-    // the frame, instead of a second turn woken for the queued repaint.
-    if (saat_.isActive() && isVisible())
+    // From the timer, painted now rather than queued: the timer's own turn of the event loop
+    // paints and flushes the frame, instead of a second turn woken for the queued repaint. The
+    // first frame, due while the orb is being shown or its window activated, is queued.
+    if (simdiCiz && isVisible())
         repaint();
     else
         update();

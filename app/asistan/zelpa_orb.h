@@ -53,7 +53,8 @@ protected:
     void hideEvent(QHideEvent *olay) override;
 
 private:
-    void ilerle();
+    // The frame due now; simdiCiz paints it at once (the timer's turn), else it is queued.
+    void ilerle(bool simdiCiz = false);
     // Starts or stops the frames' timer as the orb and its window stand now.
     void saatiAyarla();
     void atalariIzle();
