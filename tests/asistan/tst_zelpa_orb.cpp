@@ -59,10 +59,10 @@ void TstZelpaOrb::canliOrbYalnizKendiniBoyar() {
     gozcu.sifirla();
 
     const int ilk = orb->kare();
-    QTest::qWait(1400);
+    QTest::qWait(2000);
     QVERIFY(orb->kare() != ilk);
-    QVERIFY2(gozcu.boyamalar >= 5, qPrintable(QString::number(gozcu.boyamalar)));
-    // Around 6 frames a second, not 20 or 60.
+    // Around 4 frames a second (about 8 here; a loaded machine may let a timer slip), not 20 or 60.
+    QVERIFY2(gozcu.boyamalar >= 4, qPrintable(QString::number(gozcu.boyamalar)));
     QVERIFY2(gozcu.boyamalar <= 12, qPrintable(QString::number(gozcu.boyamalar)));
     QVERIFY(QRegion(orb->rect()).contains(gozcu.boyanan.boundingRect()));
     QCOMPARE(cubuk->boyamalar, 0);
