@@ -170,6 +170,8 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
 } // namespace
 
 void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
+    // A program left open all day: its large blocks go back to the system when freed.
+    buyukBloklarSistemden();
     // The icon fonts register beside what follows; the gate waits for them before the theme.
     ikonYaziTipleriniHazirla();
     VekilSunucu::uygula();

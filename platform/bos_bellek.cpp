@@ -13,4 +13,11 @@ void bosBellegiBirak() {
 #endif
 }
 
+void buyukBloklarSistemden() {
+#if defined(__GLIBC__)
+    // Setting the line also stops the library from moving it (and the trim line with it).
+    mallopt(M_MMAP_THRESHOLD, int(kBuyukBlok));
+#endif
+}
+
 } // namespace tarvix

@@ -20,7 +20,8 @@
 // - the memory the process holds after the reloads, against after the first load (the aim: +10 %);
 // - on to 100 reloads: the memory settled (the loop idle, the pool's frees done, malloc_trim(0))
 //   after 100 against after 20 (the aim: within 2 %), with the heap in use beside it, and each
-//   reload's peak resident size against the memory it settled at (the aim: at most 1.5 times).
+//   reload's peak resident size against the memory it settled at (the aim: at most 1.5 times);
+//   each reload's settled memory on stderr.
 // Runs without a display: QT_QPA_PLATFORM=offscreen. Exits 2 when an aim is missed.
 #include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
@@ -38,6 +39,7 @@
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "bench/olcum.h"
+#include "platform/bos_bellek.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -245,6 +247,8 @@ template <typename F> double ciz(SsyEkrani &e, F degistir) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // The allocator set as the program sets it at its start.
+    buyukBloklarSistemden();
     EtOlcumOturumu oturum(argc, argv);
     if (!oturum.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 120000,
                     QStringLiteral("eticaret@tarvix.local")))
@@ -343,7 +347,7 @@ int main(int argc, char **argv) {
     auto yenilemeBoyamasi = std::make_unique<AgacBoyamaSayaci>(ekran);
     yenilemeNabzi.kimlik = durumKimligi;
     double sonra = 0, uzunSonra = 0, enBuyukTepe = 0, tepeOrani = 0, enCokYigin = 0;
-    std::vector<double> tepeOranlari;
+    std::vector<double> tepeOranlari, oturanlar;
     int yenilemeBoyama = 0;
     double yenilemeDuraklamasi = 0;
     for (int i = 0; i < kUzunYenileme; ++i) {
@@ -364,6 +368,7 @@ int main(int argc, char **argv) {
         enCokYigin = std::max(enCokYigin, ayrilanBayt());
         enBuyukTepe = std::max(enBuyukTepe, tepe);
         tepeOranlari.push_back(tepe / oturan);
+        oturanlar.push_back(oturan);
         tepeOrani = std::max(tepeOrani, tepe / oturan);
         if (i + 1 == kYenileme) {
             sonra = oturan;
@@ -411,6 +416,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "each reload's peak against the memory it settled at:");
     for (const double o : tepeOranlari)
         std::fprintf(stderr, " %.2f", o);
+    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, "the memory each reload settled at, MiB:");
+    for (const double o : oturanlar)
+        std::fprintf(stderr, " %.1f", o / 1048576.0);
     std::fprintf(stderr, "\n");
     std::printf("memory of the loaded state: %.1f MiB, %.2fx the answer (at most 1.5x)%s\n",
                 durumBellegi / 1048576.0, oran, oran <= 1.5 ? "" : " NOT MET");
