@@ -98,6 +98,11 @@ QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
 // its page, a slow answer shows the splash.
 constexpr int kOturumBeklemeMs = 150;
 
+// How long after its first frame a shell counts as settled: its first reads (the menu, the
+// badges, the home screen's figures) are answered and built well within it on a working
+// connection.
+constexpr int kKabukYerlesmeMs = 1000;
+
 void ilkSayfadaGoster(QWidget *kok, QPointer<QWidget> pencere, MotorBaglami *baglam, AuthNotifier &auth) {
     auto goster = [pencere, baglam, bitti = std::make_shared<bool>(false)] {
         if (std::exchange(*bitti, true))
@@ -147,6 +152,22 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
         [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
     QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman,
                      [gorunum]() mutable { gorunum.tutucuDegisti(); });
+    // A shell that takes the place of the login screen (or of the splash) leaves behind code and
+    // constants that only that page and the shell's own building ran: the login's drawing, the
+    // shell's and the home screen's set-up. Once the shell has settled (its first frame out, its
+    // first reads answered and built) they go out of memory as start-up's do; what the shell still
+    // runs comes back from the file as it is touched.
+    QObject::connect(gorunum.kapi, &OturumKapisi::sayfaDegisti, gorunum.kapi,
+                     [baglam, kok](KapiSayfasi sayfa) {
+                         if (sayfa != KapiSayfasi::ana && sayfa != KapiSayfasi::kasa)
+                             return;
+                         baglam->sonrakiKarede([kok] {
+                             if (kok)
+                                 QTimer::singleShot(kKabukYerlesmeMs, kok, [] {
+                                     saltOkunurSayfalariBirak(reinterpret_cast<const void *>(&anaGiris));
+                                 });
+                         });
+                     });
     ilkSayfadaGoster(kok, pencere && !arkaPlan ? pencere : nullptr, baglam, kapsayici->al<AuthNotifier>());
     // After the first frame of the pages: a start in the background stays hidden only when the
     // tray holds it, and a window that must show then shows drawn. The update check starts then

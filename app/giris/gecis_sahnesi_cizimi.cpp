@@ -74,7 +74,7 @@ QPixmap uygulamaIkonu(int kenar, qreal dpr) {
     if (resim.isNull())
         return {};
     ikon = QPixmap::fromImage(resim);
-    QPixmapCache::insert(anahtar, ikon);
+    girisResmiKoy(anahtar, ikon);
     return ikon;
 }
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QRadialGradient>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,12 @@
 namespace tarvix {
 
 namespace {
+
+// The keys girisResmiKoy put into the cache since the last girisResimleriniBirak.
+QStringList &koyulanResimler() {
+    static QStringList anahtarlar;
+    return anahtarlar;
+}
 
 QColor opak(QRgb argb, double opaklik) {
     QColor c = QColor::fromRgba(argb);
@@ -192,7 +199,7 @@ void parcaciklarCiz(QPainter &p, const QSizeF &alan, double kayma) {
         r.drawEllipse(QPointF(2 + ofset, 2 + ofset), kYaricap, kYaricap);
         r.end();
         nokta = QPixmap::fromImage(resim);
-        QPixmapCache::insert(anahtar, nokta);
+        girisResmiKoy(anahtar, nokta);
     }
     for (double y = bas; y < alan.height() + 60; y += kAralik)
         for (double x = bas; x < alan.width() + 60; x += kAralik)
@@ -231,6 +238,17 @@ double golgeSigmasi(double bulanik) {
 }
 
 } // namespace
+
+void girisResmiKoy(const QString &anahtar, const QPixmap &resim) {
+    if (QPixmapCache::insert(anahtar, resim) && !koyulanResimler().contains(anahtar))
+        koyulanResimler().append(anahtar);
+}
+
+void girisResimleriniBirak() {
+    for (const QString &anahtar : std::as_const(koyulanResimler()))
+        QPixmapCache::remove(anahtar);
+    koyulanResimler().clear();
+}
 
 double golgePayi(double bulanik) {
     return std::ceil(3 * golgeSigmasi(bulanik));
@@ -297,7 +315,7 @@ void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &ren
     QPixmap golge;
     if (!QPixmapCache::find(anahtar, &golge)) {
         golge = QPixmap::fromImage(golgeResmi(sekil.size(), yaricap, renk, bulanik, yayilma, dpr));
-        QPixmapCache::insert(anahtar, golge);
+        girisResmiKoy(anahtar, golge);
     }
     p.drawPixmap(QPointF(sekil.left() + dx - pay, sekil.top() + dy - pay), golge);
 }
@@ -326,7 +344,7 @@ static QPixmap izgaraKaresi(qreal dpr) {
     if (QPixmapCache::find(anahtar, &kare))
         return kare;
     kare = QPixmap::fromImage(izgaraKaresiResmi(izgaraKenari(dpr), dpr));
-    QPixmapCache::insert(anahtar, kare);
+    girisResmiKoy(anahtar, kare);
     return kare;
 }
 

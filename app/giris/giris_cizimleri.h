@@ -8,6 +8,7 @@
 #include <span>
 
 class QPainter;
+class QPixmap;
 class QRectF;
 
 namespace tarvix {
@@ -54,5 +55,13 @@ void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, d
               const QString &ilkSatir, const QString &ikinciSatir);
 // The size of that content, for placing and blurring it.
 QSizeF sahneBoyutu(const QString &ilkSatir, const QString &ikinciSatir);
+
+// The login's drawn pictures (the cards' shadows, the grid's cell, the dust's dot, the program's
+// icon) go into Qt's pixmap cache through girisResmiKoy, each drawn once for its size. They serve
+// only the login screen and its transition: girisResimleriniBirak, when the screen goes, takes
+// them out again, or they would stay in the cache for the shell's whole session (0.6 MB at
+// 1400 × 860).
+void girisResmiKoy(const QString &anahtar, const QPixmap &resim);
+void girisResimleriniBirak();
 
 } // namespace tarvix

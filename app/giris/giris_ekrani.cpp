@@ -242,7 +242,11 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     QTimer::singleShot(kIlkKareBeklemesiMs, this, &GirisEkrani::kartiYerlestir);
 }
 
-GirisEkrani::~GirisEkrani() = default;
+// What the screen and its transition drew once for every size goes with it: the shell that takes
+// its place draws none of it.
+GirisEkrani::~GirisEkrani() {
+    girisResimleriniBirak();
+}
 
 GirisKarti *GirisEkrani::kart() const {
     const_cast<GirisEkrani *>(this)->kartiYerlestir();

@@ -1,5 +1,6 @@
 #include "app/kabuk/menu_cipi.h"
 
+#include "app/core/gomulu_png.h"
 #include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/pazaryeri_logosu.h"
@@ -30,7 +31,7 @@ constexpr QRgb kSimgeRengi = Tema::Palet::kul800;
 MenuCipi::MenuCipi(std::optional<QString> pazaryeri, QString ikon, QWidget *ust) : QWidget(ust) {
     setFixedSize(kBoyut);
     if (bilinenPazaryeri(pazaryeri))
-        logo_.load(pazaryeriLogoYolu(*pazaryeri));
+        logo_ = QPixmap::fromImage(gomuluPng(pazaryeriLogoYolu(*pazaryeri)));
     // A logo that cannot be loaded leaves the chip to the glyph, so it is never blank.
     if (logo_.isNull())
         simge_ = biKarsiligi(ikon);

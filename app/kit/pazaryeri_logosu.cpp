@@ -1,5 +1,6 @@
 #include "app/kit/pazaryeri_logosu.h"
 
+#include "app/core/gomulu_png.h"
 #include "app/core/svg_cizimi.h"
 
 #include <QFile>
@@ -12,12 +13,16 @@ namespace tarvix {
 
 namespace {
 
-// Code → its file in the kit's resources.
+// Code → its file in the kit's resources. The marketplaces' pictures are PNG, as the rest of the
+// program's pictures are: the home screen shows them at the shell's first moments, and a JPEG
+// would load a decoder of its own (Qt's plug-in and the JPEG library, half a megabyte resident)
+// for six pictures of a few kilobytes. They are read with Qt's built-in reader (gomuluPng), as an
+// ordinary load asks every image plug-in first.
 const QHash<QString, QString> &dosyalar() {
     static const QHash<QString, QString> k = [] {
         QHash<QString, QString> h;
         for (const char *kod : {"trendyol", "hepsiburada", "n11", "pttavm", "trendruum", "pazarama"})
-            h.insert(QLatin1String(kod), QStringLiteral(":/kit/pazaryeri/%1.jpg").arg(QLatin1String(kod)));
+            h.insert(QLatin1String(kod), QStringLiteral(":/kit/pazaryeri/%1.png").arg(QLatin1String(kod)));
         for (const char *kod : {"web", "idefix", "shopier"})
             h.insert(QLatin1String(kod), QStringLiteral(":/kit/pazaryeri/%1.svg").arg(QLatin1String(kod)));
         return h;
@@ -51,7 +56,7 @@ QPixmap pazaryeriLogosu(const QString &kod, int yukseklik, qreal oran) {
         QPainter p(&kaynak);
         if (!svg::ciz(belge, p, QRectF(0, 0, h, h)))
             return {};
-    } else if (!kaynak.load(*it) || kaynak.height() <= 0) {
+    } else if (kaynak = gomuluPng(*it); kaynak.isNull() || kaynak.height() <= 0) {
         return {};
     } else {
         const int genislik = qRound(yukseklik * qreal(kaynak.width()) / kaynak.height());

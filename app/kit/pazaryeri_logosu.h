@@ -10,8 +10,9 @@ namespace tarvix {
 // web store ("web"), idefix and Shopier.
 bool pazaryeriLogosuVar(const QString &kod);
 
-// The logo's picture file in the kit's resources, for a caller that draws it its own way; empty
-// for a code without one.
+// The logo's picture file in the kit's resources, for a caller that draws it its own way (a PNG,
+// read with gomuluPng, for the marketplaces; an SVG for the program's own marks); empty for a
+// code without one.
 QString pazaryeriLogoYolu(const QString &kod);
 
 // The logo of a channel that many logical pixels high at the pixel ratio, as wide as its picture

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -192,6 +193,7 @@ private Q_SLOTS:
     void init();
     void ilkKaredeYazilir();
     void gosterilmeyenEkranKartiniYerlestirir();
+    void resimleriEkranlaGider();
     void kartUctanUca_data();
     void kartUctanUca();
     void basariVeGecis();
@@ -277,6 +279,23 @@ void TstGirisEkrani::gosterilmeyenEkranKartiniYerlestirir() {
     QCOMPARE(kart->sizeHint().height(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!kart->yerlesimErtelendi(), GirisEkrani::kIlkKareBeklemesiMs * 3);
     QVERIFY(kart->sizeHint().height() > 300);
+}
+
+// What the screen drew once for its size and kept in Qt's pixmap cache (its grid's cell among
+// it) leaves the cache with the screen: the shell after it carries none of it.
+void TstGirisEkrani::resimleriEkranlaGider() {
+    BetikliSunucu sunucu;
+    AuthOrtami auth(sunucu.url(QStringLiteral("/api/mobile")));
+    const QString izgara = QStringLiteral("giris-izgara-1");
+    QPixmap resim;
+    {
+        GirisEkrani ekran(auth.kapsayici);
+        ekran.resize(1400, 860);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        QTRY_VERIFY(QPixmapCache::find(izgara, &resim));
+    }
+    QVERIFY(!QPixmapCache::find(izgara, &resim));
 }
 
 void TstGirisEkrani::kartUctanUca_data() {

@@ -1,6 +1,9 @@
+#include "app/core/gomulu_png.h"
 #include "app/kit/pazaryeri_logosu.h"
 
+#include <QFile>
 #include <QImage>
+#include <QStringList>
 #include <QtTest>
 
 using namespace tarvix;
@@ -36,6 +39,26 @@ private Q_SLOTS:
         const QImage r = p.toImage();
         QCOMPARE(qAlpha(r.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(r.pixel(20, 20)), 255);
+    }
+    // The pictures need no decoder of their own: drawn, and the marketplaces' read from their file
+    // as the menu chip and the price cards read them, no logo loads an image plug-in (the JPEG
+    // one and its library, half a megabyte resident, took the home screen's first moments).
+    void resimEklentisiYuklenmez() {
+        for (const char *kod : {"trendyol", "hepsiburada", "n11", "pttavm", "trendruum", "pazarama", "web",
+                                "idefix", "shopier"}) {
+            QVERIFY(!pazaryeriLogosu(QString::fromLatin1(kod), 22, 1.0).isNull());
+            const QString yol = pazaryeriLogoYolu(QString::fromLatin1(kod));
+            if (yol.endsWith(u".png"))
+                QVERIFY(!gomuluPng(yol).isNull());
+        }
+        QFile haritalar(QStringLiteral("/proc/self/maps"));
+        QVERIFY(haritalar.open(QIODevice::ReadOnly));
+        QStringList cozuculer;
+        for (const QByteArray &satir : haritalar.readAll().split('\n'))
+            if (satir.contains("/imageformats/") || satir.contains("libjpeg"))
+                cozuculer << QString::fromUtf8(satir.mid(satir.indexOf('/')));
+        cozuculer.removeDuplicates();
+        QVERIFY2(cozuculer.isEmpty(), qPrintable(cozuculer.join(QStringLiteral(", "))));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "tests/destek/uygulama_baslatici.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -90,6 +91,29 @@ private:
     QWidget *pencere_;
 };
 
+// The KiB of app.so's read-only segments (code, constants, resources) resident in this process
+// as the file's own pages: the relocated pages, the process's own copies, are left out, as they
+// never go. (A library just linked may still be unwritten in the page cache: its pages then read
+// as dirty, though they are the file's.)
+qint64 uygulamaKutuphanesininSayfalari() {
+    QFile haritalar(QStringLiteral("/proc/self/smaps"));
+    if (!haritalar.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 kib = 0;
+    bool icinde = false;
+    for (const QByteArray &satir : haritalar.readAll().split('\n')) {
+        const QList<QByteArray> alanlar = satir.simplified().split(' ');
+        if (alanlar.size() >= 5 && alanlar[0].contains('-') && alanlar[1].size() == 4)
+            icinde =
+                alanlar.size() >= 6 && alanlar.last().endsWith("/data/app.so") && !alanlar[1].contains('w');
+        else if (icinde && alanlar[0] == "Rss:")
+            kib += alanlar.value(1).toLongLong();
+        else if (icinde && alanlar[0] == "Anonymous:")
+            kib -= alanlar.value(1).toLongLong();
+    }
+    return kib;
+}
+
 bool iceriyor(const QStringList &metinler, const QString &aranan) {
     for (const QString &m : metinler)
         if (m.contains(aranan))
@@ -109,6 +133,7 @@ private Q_SLOTS:
     void hatirlananOturumlaKabukAcilir();
     void hatirlanmayanOturumBaslangictaKapanir();
     void kasaPersoneliSatisEkranindaOkutur();
+    void kabukYerlesinceGirisinKoduBellektenCikar();
 
 private:
     // One data folder for the whole run: the application's settings object lives as long as
@@ -316,6 +341,41 @@ void TstUctanUca::kasaPersoneliSatisEkranindaOkutur() {
     };
     QTRY_VERIFY_WITH_TIMEOUT(satirVar(), 5000);
     QCOMPARE(okuyucu->text(), QString());
+    uygulama.kapat();
+}
+
+// What of app.so only the login screen and the building of the shell ran goes out of memory
+// once the shell has settled, as start-up's does after the first frame: its resident read-only
+// pages fall well under what the shell's first moments held, and the shell goes on working.
+void TstUctanUca::kabukYerlesinceGirisinKoduBellektenCikar() {
+    tarvix::demo::DemoSunucu sunucu;
+    sunucu.gunlukAc(false);
+    QVERIFY(sunucu.baslat());
+    qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
+    UygulamaBaslatici uygulama;
+    QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
+    QVERIFY(uygulama.ilkKareyiBekle());
+    QWidget *kok = uygulama.kok();
+    QVERIFY(girisYap(kok, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), false));
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(kok, "tarvix::AnaKabuk"), 10000);
+    const qint64 ilkAnlarda = uygulamaKutuphanesininSayfalari();
+    QVERIFY(ilkAnlarda > 0);
+    QTest::qWait(2500);
+    const qint64 yerlesince = uygulamaKutuphanesininSayfalari();
+    QVERIFY2(
+        yerlesince < ilkAnlarda / 2,
+        qPrintable(QStringLiteral("%1 KiB, kabuğun ilk anlarında %2 KiB").arg(yerlesince).arg(ilkAnlarda)));
+    // What the shell runs after that comes back from the file: the search still finds.
+    QWidget *kabuk = gorunenSinif(kok, "tarvix::AnaKabuk");
+    QVERIFY(kabuk);
+    uygulama.pencere()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(uygulama.pencere()));
+    QTest::keyClick(kabuk, Qt::Key_K, Qt::ControlModifier);
+    auto *arama = qobject_cast<QLineEdit *>(gorunenAd(kok, QStringLiteral("aramaGirdisi")));
+    QVERIFY(arama);
+    QTRY_VERIFY(arama->hasFocus());
+    arama->setText(QStringLiteral("ayçiçek"));
+    QTRY_VERIFY_WITH_TIMEOUT(iceriyor(aramaSonuclari(), QStringLiteral("Ayçiçek Yağı")), 5000);
     uygulama.kapat();
 }
 

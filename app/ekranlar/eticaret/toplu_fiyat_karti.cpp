@@ -1,5 +1,6 @@
 #include "app/ekranlar/eticaret/toplu_fiyat_karti.h"
 
+#include "app/core/gomulu_png.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/kit/dpx_anahtar.h"
@@ -48,7 +49,8 @@ QLabel *yazi(const QString &m, int px, int agirlik, QRgb renk) {
 QLabel *logo(const QString &kod) {
     auto *l = new QLabel;
     l->setFixedSize(16, 16);
-    const QPixmap p(pazaryeriLogoYolu(kod));
+    const QString yol = pazaryeriLogoYolu(kod);
+    const QPixmap p = yol.endsWith(u".png") ? QPixmap::fromImage(gomuluPng(yol)) : QPixmap(yol);
     if (!p.isNull())
         l->setPixmap(p.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return l;
