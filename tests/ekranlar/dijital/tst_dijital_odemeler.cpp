@@ -256,6 +256,10 @@ private Q_SLOTS:
         QTest::newRow("yesterday") << "2026-06-14" << qint64(1);
         QTest::newRow("today") << "2026-06-15" << qint64(0);
         QTest::newRow("across the year") << "2025-12-31" << qint64(166);
+        QTest::newRow("with a time") << "2026-06-14 23:59:00" << qint64(1);
+        QTest::newRow("offset a day back in UTC") << "2026-06-15T01:00:00+03:00" << qint64(1);
+        QTest::newRow("a day the month lacks") << "2026-02-30" << qint64(0);
+        QTest::newRow("not a date") << "yarın" << qint64(0);
         QTest::newRow("no date") << "" << qint64(0);
     }
     void gecikmeGunu() {

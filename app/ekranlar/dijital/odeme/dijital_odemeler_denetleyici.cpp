@@ -95,10 +95,10 @@ int DijitalOdemelerDenetleyici::gosterilenSayfa() const {
 }
 
 qint64 DijitalOdemelerDenetleyici::gecikmeGunu(const QString &vade, const QDate &bugun) {
-    const std::optional<QDateTime> v = tarihOku(vade);
+    const std::optional<QDate> v = tarihGunu(vade);
     if (!v)
         return 0;
-    return v->date().daysTo(bugun);
+    return v->daysTo(bugun);
 }
 
 QList<qint64> DijitalOdemelerDenetleyici::kimlikler(const DjOdemeSayfasi &p) const {
