@@ -210,8 +210,9 @@ void DijitalOdemelerEkrani::yenile() {
     kart_->ayarla(std::move(g));
     // A page turn tells the list of its query and its load before the new page is in, with the
     // rows on screen unchanged: those rows are not made again.
-    if (kart_->hal() == DpxListeKarti::Hal::liste && tabloImzasi_ != tabloImzasi())
-        tabloyuYenile();
+    if (kart_->hal() == DpxListeKarti::Hal::liste)
+        if (std::optional<TabloImzasi> imza = tabloImzasi(); imza != tabloImzasi_)
+            tabloyuYenile(std::move(imza));
     yerlesimiTamamla();
     // A page past the end after a delete: the last page, once this frame is drawn.
     if (d.sayfaDuzeltmesi() && !duzeltmeBekliyor_) {
@@ -316,11 +317,13 @@ std::optional<DijitalOdemelerEkrani::TabloImzasi> DijitalOdemelerEkrani::tabloIm
                        .durum = q.durum};
 }
 
-void DijitalOdemelerEkrani::tabloyuYenile() {
+void DijitalOdemelerEkrani::tabloyuYenile(std::optional<TabloImzasi> imza) {
     const std::optional<DjOdemeSayfasi> &s = denetleyici_->sonSayfa();
     if (!s)
         return;
-    tabloImzasi_ = tabloImzasi();
+    // The signature the caller has just taken, with its day: asking the clock for the local day
+    // looks at the zone file again.
+    tabloImzasi_ = imza ? std::move(imza) : tabloImzasi();
     const DjOdemeListesi &l = s->liste;
     const QDate bugun = tabloImzasi_->bugun;
     const bool adBaglanti = tabloImzasi_->adBaglanti;
@@ -406,8 +409,13 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
         opaklik << (o.durum == u"iptal" ? 0.55 : 1.0);
     }
     // The page's own cells measured: the room its dates, amounts, pills and buttons leave goes
-    // to its names.
-    if (QList<qreal> olculen = dpxSutunIhtiyaclari(*kart_->tablo(), tablo); olculen != olculenler_) {
+    // to its names. Only the fixed columns' needs shape the columns; the names' and the items'
+    // differ on every page, and a change of columns is a second reset and layout of the old rows.
+    QList<qreal> olculen = dpxSutunIhtiyaclari(*kart_->tablo(), tablo);
+    for (int c = 0; c < int(olculen.size()) && c < int(kart_->tablo()->sutunlar().size()); ++c)
+        if (!kart_->tablo()->sutunlar()[c].genislik)
+            olculen[c] = 0;
+    if (olculen != olculenler_) {
         olculenler_ = std::move(olculen);
         kart_->tablo()->sutunlariAyarla(sutunlar(olculenler_));
     }
