@@ -123,6 +123,8 @@ DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &d
     // The columns fit a 1100 px window's page: no sideways scroll, so the row actions' column
     // pinned at the right covers no caption ("FATURA").
     kart_ = new DpxListeKarti(sutunlar(), kDpxDarPencereTabloGenisligi);
+    // A page turned repaints the rows alone, over the table's own white.
+    kart_->tabloZemininiBoyasin(true);
     kartKoy(kart_);
     auto *filtre = new QWidget;
     auto *satir = dpxYatayDuzen(filtre, 10, {16, 8, 16, 8});
