@@ -175,6 +175,19 @@ void DpxListeKarti::govdeKenariAyarla(QMargins kenar) {
     satirlar_->layout()->setContentsMargins(kenar);
 }
 
+void DpxListeKarti::tabloZemininiBoyasin(bool boyasin) {
+    tabloZemini_ = boyasin;
+    tabloZemininiAyarla();
+}
+
+void DpxListeKarti::tabloZemininiAyarla() {
+    // The card's face is white under the rows; where the table ends the card its corners are the
+    // frame's, rounded.
+    const bool altindaVar = !altToplam_->isHidden() || !sayfalama_->isHidden() || !daha_->isHidden();
+    tablo_->zeminAyarla(tabloZemini_ && hal_ == Hal::liste && altindaVar ? QColor(Tema::Palet::beyaz)
+                                                                         : QColor());
+}
+
 DpxTablo *DpxListeKarti::gosterilenTablo() const {
     return hal_ == Hal::liste ? tablo_ : nullptr;
 }
@@ -259,6 +272,7 @@ void DpxListeKarti::ayarla(Gorunum g) {
         sayfalama_->hide();
     }
     daha_->ayarla(satirlarda || g.hal == Hal::bos ? g.daha : std::nullopt);
+    tabloZemininiAyarla();
     govde_ = satirlarda ? satirlar_ : durum_;
     if (hal_ != onceki)
         Q_EMIT halDegisti(hal_);

@@ -77,6 +77,11 @@ public:
     // Room around the states and the rows inside the card (none by default: the table runs to
     // the card's edges).
     void govdeKenariAyarla(QMargins kenar);
+    // On: while something follows the table in the card (the total, the pager, the load-more
+    // row) the table paints the card's white under its rows itself, and a page turned repaints
+    // the table alone, not the card and the page beneath it; a table that ends the card leaves
+    // the card's rounded corners to its frame. Off (the default): the table shows the card.
+    void tabloZemininiBoyasin(bool boyasin);
 
     // A refused list (yetkiYok) shows its refused card alone: the owner's part in every state (its
     // filters) is hidden while it lasts.
@@ -123,6 +128,8 @@ private:
     QWidget *govde_ = nullptr;
     Hal hal_ = Hal::yukleniyor;
     std::function<void()> tekrar_;
+    bool tabloZemini_ = false; // see tabloZemininiBoyasin
+    void tabloZemininiAyarla();
 };
 
 } // namespace tarvix

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -202,6 +203,19 @@ void DpxTablo::satirZeminleriAyarla(QList<QColor> zeminler) {
 void DpxTablo::satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,
                                  QList<double> opakliklar) {
     model_->satirKurucuAyarla(adet, std::move(kurucu), std::move(alt), std::move(opakliklar));
+}
+
+void DpxTablo::zeminAyarla(const QColor &zemin) {
+    QWidget *v = viewport();
+    if (v->autoFillBackground() == zemin.isValid() &&
+        (!zemin.isValid() || v->palette().color(v->backgroundRole()) == zemin))
+        return;
+    if (zemin.isValid()) {
+        QPalette renkler = v->palette();
+        renkler.setColor(v->backgroundRole(), zemin);
+        v->setPalette(renkler);
+    }
+    v->setAutoFillBackground(zemin.isValid());
 }
 
 void DpxTablo::enAzGenislikAyarla(qreal enAzGenislik) {

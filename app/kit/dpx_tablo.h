@@ -65,6 +65,10 @@ public:
     // invalid one for none. It shows under the mouse too, and stays until set again.
     void satirZeminleriAyarla(QList<QColor> zeminler);
     DpxTabloModeli *tabloModeli() const { return model_; }
+    // A background of its own under the rows, the colour of what it lies on (a card's white), or
+    // none (an invalid colour, the default): it shows what lies beneath. With one, a change of its
+    // rows paints the table alone, not the card and the page beneath it as well.
+    void zeminAyarla(const QColor &zemin);
 
     void enAzGenislikAyarla(qreal enAzGenislik);
     qreal enAzGenislik() const { return enAzGenislik_; }

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QAbstractButton>
@@ -165,6 +166,60 @@ private Q_SLOTS:
         kart->ayarla({.hal = DpxListeKarti::Hal::liste});
         QVERIFY(ikinci->isVisible());
         QVERIFY(suzgec->isVisible());
+    }
+
+    // Asked to, under a table that something follows in the card (the total, the pager), the
+    // table paints the card's white itself, the card drawn exactly as with the card's own white
+    // beneath; a table that ends the card paints none, so the card's rounded corners stay its
+    // frame's; unasked, none.
+    void kartTablosununZemini_data() {
+        QTest::addColumn<bool>("istenen");
+        QTest::addColumn<bool>("toplam");
+        QTest::addColumn<bool>("sayfalar");
+        QTest::addColumn<bool>("kendiZemini");
+        QTest::newRow("pager") << true << false << true << true;
+        QTest::newRow("total") << true << true << false << true;
+        QTest::newRow("the table ends the card") << true << false << false << false;
+        QTest::newRow("not asked for") << false << true << true << false;
+    }
+    void kartTablosununZemini() {
+        QFETCH(bool, istenen);
+        QFETCH(bool, toplam);
+        QFETCH(bool, sayfalar);
+        QFETCH(bool, kendiZemini);
+        DpxListeEkrani ekran;
+        auto *kart = new DpxListeKarti(
+            {DpxSutun(QStringLiteral("Ad")), DpxSutun::sabit(QStringLiteral("Tutar"), 90, true)}, 0);
+        kart->ustKoy(new QLineEdit);
+        kart->tabloZemininiBoyasin(istenen);
+        ekran.kartKoy(kart);
+        ekran.resize(900, 600);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        DpxListeKarti::Gorunum g{.hal = DpxListeKarti::Hal::liste};
+        if (toplam)
+            g.altToplam = QStringLiteral("Toplam: 1.250 ₺");
+        if (sayfalar)
+            g.sayfalama = DpxSayfalama::Ayar::hesaptan(DpxSayfaHesabi::hesapla(2, 60, 25), [](int) {});
+        kart->ayarla(std::move(g));
+        QList<DpxSatir> satirlar;
+        for (int i = 0; i < 4; ++i)
+            satirlar << DpxSatir{DpxHucre::metin(QStringLiteral("Satır %1").arg(i)),
+                                 DpxHucre::metin(QStringLiteral("%1 ₺").arg(i * 250))};
+        kart->tablo()->satirlariAyarla(std::move(satirlar));
+        QWidget *gorunum = kart->tablo()->viewport();
+        // Laid out: the table as tall as its rows, with what follows it in the card under it.
+        DpxTablo *t = kart->tablo();
+        QTRY_VERIFY(t->isVisible() && t->height() >= t->toplamYukseklik() &&
+                    (!kendiZemini || t->geometry().bottom() + 1 < t->parentWidget()->height()));
+        QCOMPARE(gorunum->autoFillBackground(), kendiZemini);
+        const QImage cizilen = kart->grab().toImage();
+        kart->tablo()->zeminAyarla(QColor());
+        QVERIFY(!gorunum->autoFillBackground());
+        QCOMPARE(kart->grab().toImage(), cizilen);
+        // A page with nothing under it hands the corners back to the frame.
+        kart->ayarla({.hal = DpxListeKarti::Hal::liste});
+        QVERIFY(!gorunum->autoFillBackground());
     }
 
     void sekmeSecimi_data() {

@@ -167,6 +167,18 @@ QString hizmetTipiAdi(const QString &kod) {
     return kod;
 }
 
+namespace {
+// The day of a text that is a date alone ("2025-03-05"), read without making its local midnight:
+// that asks the C library for the zone, which looks at the zone file again on every call, for
+// each due date of every row a list takes in.
+std::optional<QDate> yalnizGun(QStringView t) {
+    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
+        return std::nullopt;
+    const QDate gun = QDate::fromString(t.toString(), Qt::ISODate);
+    return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
+}
+} // namespace
+
 std::optional<QDateTime> tarihOku(const QString &metin) {
     QString t = metin.trimmed();
     if (t.isEmpty())
@@ -194,7 +206,16 @@ QString tarihAnahtari(const QDate &gun) {
         .arg(gun.day(), 2, 10, QLatin1Char('0'));
 }
 
+std::optional<QDate> tarihGunu(const QString &metin) {
+    if (const std::optional<QDate> gun = yalnizGun(QStringView(metin).trimmed()))
+        return gun;
+    const std::optional<QDateTime> an = tarihOku(metin);
+    return an ? std::optional<QDate>(an->date()) : std::nullopt;
+}
+
 QString tarihSaat(const QString &metin) {
+    if (const std::optional<QDate> gun = yalnizGun(QStringView(metin).trimmed()))
+        return gun->toString(QStringLiteral("dd.MM.yyyy"));
     const std::optional<QDateTime> an = tarihOku(metin);
     if (!an)
         return metin.isEmpty() ? QStringLiteral("—") : metin;

@@ -57,6 +57,9 @@ QString hizmetTipiAdi(const QString &kod); // the label, else the code itself
 // The server's "2025-03-05", "2025-03-05 14:07:00" or ISO text with a zone. Without a zone the
 // time is local; with one it is UTC and the texts below show its UTC fields as they are.
 std::optional<QDateTime> tarihOku(const QString &metin);
+// The day tarihOku reads from the text (its UTC day when it has a zone); a date alone is read as
+// it stands, without the local time of its midnight, which a page's every row would pay for.
+std::optional<QDate> tarihGunu(const QString &metin);
 QString tarihAnahtari(const QDate &gun);      // "2025-03-05"
 QString tarihSaat(const QString &metin);      // "05.03.2025 14:07", the time left out at 00:00
 QString saatMetni(const QString &metin);      // "14:07"; "" when unreadable or midnight

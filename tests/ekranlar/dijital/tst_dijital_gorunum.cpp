@@ -144,6 +144,12 @@ private Q_SLOTS:
         QTest::newRow("Z") << "2025-03-05T14:07:00Z"
                            << "05.03.2025 14:07"
                            << "14:07";
+        QTest::newRow("date alone, spaces around") << "  2025-03-05 "
+                                                   << "05.03.2025"
+                                                   << "";
+        QTest::newRow("a day the month lacks") << "2025-02-30"
+                                               << "2025-02-30"
+                                               << "";
         QTest::newRow("not a date") << "yarın"
                                     << "yarın"
                                     << "";
@@ -158,6 +164,29 @@ private Q_SLOTS:
         QCOMPARE(dijital::tarihSaat(metin), tarihSaat);
         QCOMPARE(saatMetni(metin), saat);
         QCOMPARE(tarihOku(metin).has_value(), tarihSaat != metin && !metin.isEmpty());
+    }
+
+    // The day of a text, whichever way it is read: a date alone as it stands, a time with a zone
+    // by its UTC day.
+    void gunler_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QDate>("gun");
+        QTest::newRow("date alone") << "2025-03-05" << QDate(2025, 3, 5);
+        QTest::newRow("spaces around") << " 2025-03-05  " << QDate(2025, 3, 5);
+        QTest::newRow("late in the day") << "2025-03-05 23:59:59" << QDate(2025, 3, 5);
+        QTest::newRow("offset crossing the day") << "2025-03-05T01:00:00+03:00" << QDate(2025, 3, 4);
+        QTest::newRow("Z") << "2025-12-31T23:30:00Z" << QDate(2025, 12, 31);
+        QTest::newRow("a day the month lacks") << "2025-02-30" << QDate();
+        QTest::newRow("ten characters, not a date") << "2025-03-5x" << QDate();
+        QTest::newRow("not a date") << "yarın" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void gunler() {
+        QFETCH(QString, metin);
+        QFETCH(QDate, gun);
+        const std::optional<QDate> okunan = tarihGunu(metin);
+        QCOMPARE(okunan.value_or(QDate()), gun);
+        QCOMPARE(okunan.has_value(), gun.isValid());
     }
 
     void gunVeAy_data() {

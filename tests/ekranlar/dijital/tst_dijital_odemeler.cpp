@@ -256,6 +256,10 @@ private Q_SLOTS:
         QTest::newRow("yesterday") << "2026-06-14" << qint64(1);
         QTest::newRow("today") << "2026-06-15" << qint64(0);
         QTest::newRow("across the year") << "2025-12-31" << qint64(166);
+        QTest::newRow("with a time") << "2026-06-14 23:59:00" << qint64(1);
+        QTest::newRow("offset a day back in UTC") << "2026-06-15T01:00:00+03:00" << qint64(1);
+        QTest::newRow("a day the month lacks") << "2026-02-30" << qint64(0);
+        QTest::newRow("not a date") << "yarın" << qint64(0);
         QTest::newRow("no date") << "" << qint64(0);
     }
     void gecikmeGunu() {
@@ -532,6 +536,33 @@ private Q_SLOTS:
         delete ekran;
     }
 
+    // The client choice: every client of the reply once, in its order, by its name or its
+    // number; the filtered client at the end when the reply lacks it.
+    void musteriSecenekleri_data() {
+        QTest::addColumn<qint64>("cari");
+        QTest::addColumn<QString>("secenekler");
+        QTest::newRow("all clients") << qint64(0) << "0 Tüm müşteriler|3 Ada|5 Cari #5|4 Bora";
+        QTest::newRow("a listed client") << qint64(5) << "0 Tüm müşteriler|3 Ada|5 Cari #5|4 Bora";
+        QTest::newRow("a client the reply lacks")
+            << qint64(9) << "0 Tüm müşteriler|3 Ada|5 Cari #5|4 Bora|9 Cari #9";
+    }
+    void musteriSecenekleri() {
+        QFETCH(qint64, cari);
+        QFETCH(QString, secenekler);
+        Ortam o;
+        Json s = sayfa(Json::array());
+        s["musteriler"] = j(R"([{"cari_id":3,"cari_adi":"Ada"},{"cari_id":5,"cari_adi":""},
+                                {"cari_id":3,"cari_adi":"Ada again"},{"cari_id":0,"cari_adi":"None"},
+                                {"cari_id":4,"cari_adi":"Bora"},{"cari_id":5,"cari_adi":"Five"}])");
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/odemeler"), 200, true, QString(), s);
+        DijitalOdemelerDenetleyici d(o.k(), {.cariId = cari, .sayfa = 1});
+        QTRY_VERIFY(d.guncel() && !d.yukleniyor());
+        QStringList l;
+        for (const auto &[id, ad] : d.musteriSecenekleri())
+            l << QString::number(id) + u' ' + ad;
+        QCOMPARE(l.join(u'|'), secenekler);
+    }
+
     // Route values set the filters and frame their tile; a tile filters and unfilters; an
     // empty page past the reply's last takes the list to its last page.
     void ekran() {
@@ -571,17 +602,20 @@ private Q_SLOTS:
     }
 
     // A page turn: the rows shown stay as they are while the next page loads and are made once
-    // when it comes, with its rows; a filter makes them again at once, as before.
+    // when it comes, with its rows, in one reset whatever its names' widths; a filter makes them
+    // again at once, as before.
     void sayfaCevrilirkenSatirlarBirKezKurulur() {
         Ortam o;
         o.sunucu.isle("GET", kApi + QStringLiteral("/dijital/odemeler"), [](const AlinanIstek &i) {
             const int no = std::max(1, i.sorguDegeri(QStringLiteral("sayfa")).toInt());
-            const Json items =
-                Json::array({Json{{"id", no},
-                                  {"cari_id", 42},
-                                  {"cari_adi", QStringLiteral("Cari %1").arg(no).toStdString()},
-                                  {"tutar", 5},
-                                  {"durum", "bekliyor"}}});
+            // The names' widths differ from page to page, the fixed columns' cells do not.
+            const QString ad = no == 2 ? QStringLiteral("Cari 2 Uzun Adlı Reklam ve Tanıtım Ajansı")
+                                       : QStringLiteral("Cari %1").arg(no);
+            const Json items = Json::array({Json{{"id", no},
+                                                 {"cari_id", 42},
+                                                 {"cari_adi", ad.toStdString()},
+                                                 {"tutar", 5},
+                                                 {"durum", "bekliyor"}}});
             return Yanit::zarf(200, true, QString(), sayfa(items, no, 3));
         });
         auto *ekran = new DijitalOdemelerEkrani(o.k(), QString(), 0, &o.pencere);

@@ -2,6 +2,8 @@
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
 
+#include <QSet>
+
 namespace tarvix {
 
 using namespace tarvix::dijital;
@@ -50,12 +52,13 @@ std::optional<int> DijitalOdemelerDenetleyici::sayfaDuzeltmesi() const {
 
 QList<std::pair<qint64, QString>> DijitalOdemelerDenetleyici::musteriSecenekleri() const {
     QList<std::pair<qint64, QString>> l{{0, QStringLiteral("Tüm müşteriler")}};
-    QList<qint64> gorulen;
+    // Every answer lists every client: a set, not a search of the list for each of them.
+    QSet<qint64> gorulen;
     if (sonSayfa())
         for (const DjCariSecenek &c : sonSayfa()->liste.musteriler) {
             if (c.id <= 0 || gorulen.contains(c.id))
                 continue;
-            gorulen << c.id;
+            gorulen.insert(c.id);
             l.append({c.id, c.ad.isEmpty() ? QStringLiteral("Cari #%1").arg(c.id) : c.ad});
         }
     if (sorgu().cariId > 0 && !gorulen.contains(sorgu().cariId))
@@ -95,10 +98,10 @@ int DijitalOdemelerDenetleyici::gosterilenSayfa() const {
 }
 
 qint64 DijitalOdemelerDenetleyici::gecikmeGunu(const QString &vade, const QDate &bugun) {
-    const std::optional<QDateTime> v = tarihOku(vade);
+    const std::optional<QDate> v = tarihGunu(vade);
     if (!v)
         return 0;
-    return v->date().daysTo(bugun);
+    return v->daysTo(bugun);
 }
 
 QList<qint64> DijitalOdemelerDenetleyici::kimlikler(const DjOdemeSayfasi &p) const {

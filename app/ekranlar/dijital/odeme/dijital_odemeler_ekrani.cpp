@@ -123,6 +123,8 @@ DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &d
     // The columns fit a 1100 px window's page: no sideways scroll, so the row actions' column
     // pinned at the right covers no caption ("FATURA").
     kart_ = new DpxListeKarti(sutunlar(), kDpxDarPencereTabloGenisligi);
+    // A page turned repaints the rows alone, over the table's own white.
+    kart_->tabloZemininiBoyasin(true);
     kartKoy(kart_);
     auto *filtre = new QWidget;
     auto *satir = dpxYatayDuzen(filtre, 10, {16, 8, 16, 8});
@@ -210,8 +212,9 @@ void DijitalOdemelerEkrani::yenile() {
     kart_->ayarla(std::move(g));
     // A page turn tells the list of its query and its load before the new page is in, with the
     // rows on screen unchanged: those rows are not made again.
-    if (kart_->hal() == DpxListeKarti::Hal::liste && tabloImzasi_ != tabloImzasi())
-        tabloyuYenile();
+    if (kart_->hal() == DpxListeKarti::Hal::liste)
+        if (std::optional<TabloImzasi> imza = tabloImzasi(); imza != tabloImzasi_)
+            tabloyuYenile(std::move(imza));
     yerlesimiTamamla();
     // A page past the end after a delete: the last page, once this frame is drawn.
     if (d.sayfaDuzeltmesi() && !duzeltmeBekliyor_) {
@@ -316,11 +319,13 @@ std::optional<DijitalOdemelerEkrani::TabloImzasi> DijitalOdemelerEkrani::tabloIm
                        .durum = q.durum};
 }
 
-void DijitalOdemelerEkrani::tabloyuYenile() {
+void DijitalOdemelerEkrani::tabloyuYenile(std::optional<TabloImzasi> imza) {
     const std::optional<DjOdemeSayfasi> &s = denetleyici_->sonSayfa();
     if (!s)
         return;
-    tabloImzasi_ = tabloImzasi();
+    // The signature the caller has just taken, with its day: asking the clock for the local day
+    // looks at the zone file again.
+    tabloImzasi_ = imza ? std::move(imza) : tabloImzasi();
     const DjOdemeListesi &l = s->liste;
     const QDate bugun = tabloImzasi_->bugun;
     const bool adBaglanti = tabloImzasi_->adBaglanti;
@@ -406,8 +411,13 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
         opaklik << (o.durum == u"iptal" ? 0.55 : 1.0);
     }
     // The page's own cells measured: the room its dates, amounts, pills and buttons leave goes
-    // to its names.
-    if (QList<qreal> olculen = dpxSutunIhtiyaclari(*kart_->tablo(), tablo); olculen != olculenler_) {
+    // to its names. Only the fixed columns' needs shape the columns; the names' and the items'
+    // differ on every page, and a change of columns is a second reset and layout of the old rows.
+    QList<qreal> olculen = dpxSutunIhtiyaclari(*kart_->tablo(), tablo);
+    for (int c = 0; c < int(olculen.size()) && c < int(kart_->tablo()->sutunlar().size()); ++c)
+        if (!kart_->tablo()->sutunlar()[c].genislik)
+            olculen[c] = 0;
+    if (olculen != olculenler_) {
         olculenler_ = std::move(olculen);
         kart_->tablo()->sutunlariAyarla(sutunlar(olculenler_));
     }

@@ -51,10 +51,23 @@ public:
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
 
 private:
+    // What the table's rows were last made from: the page's rows (by their shared data, which a
+    // new answer never reuses), the day, the right to edit and the filter.
+    struct TabloImzasi {
+        const void *satirlar = nullptr;
+        qsizetype adet = -1;
+        QDate bugun;
+        bool adBaglanti = false;
+        qint64 cariId = 0;
+        QString durum;
+        bool operator==(const TabloImzasi &) const = default;
+    };
+
     void yenile();
     void kutucuklariYenile();
     void suzgecleriYenile();
-    void tabloyuYenile();
+    // imza: the rows' signature as just taken (tabloImzasi), else taken now.
+    void tabloyuYenile(std::optional<TabloImzasi> imza = std::nullopt);
     void bandiYenile();
     void listeleriTazele();
     QCoro::Task<> bantEylemi(QString anahtar, int eylem);
@@ -78,17 +91,6 @@ private:
     bool duzeltmeBekliyor_ = false;
     // The least widths the columns were last given, measured from a page's cells.
     QList<qreal> olculenler_;
-    // What the table's rows were last made from: the page's rows (by their shared data, which a
-    // new answer never reuses), the day, the right to edit and the filter.
-    struct TabloImzasi {
-        const void *satirlar = nullptr;
-        qsizetype adet = -1;
-        QDate bugun;
-        bool adBaglanti = false;
-        qint64 cariId = 0;
-        QString durum;
-        bool operator==(const TabloImzasi &) const = default;
-    };
     std::optional<TabloImzasi> tabloImzasi() const;
     std::optional<TabloImzasi> tabloImzasi_;
 };
