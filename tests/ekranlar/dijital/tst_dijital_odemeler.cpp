@@ -641,6 +641,29 @@ private Q_SLOTS:
         delete ekran;
     }
 
+    // The page came before the rights: its rows stand without actions, and get them once the
+    // rights say so, without a page turned.
+    void haklarSayfadanSonraGelince() {
+        Ortam o;
+        Yanit haklar = Yanit::zarf(200, true, QString(), {{"view", true}, {"edit", true}, {"delete", true}});
+        haklar.gecikmeMs = 400;
+        o.sunucu.yanitla("GET", kApi + QStringLiteral("/dijital/yetkiler"), haklar);
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/odemeler"), 200, true, QString(),
+                             sayfa(j(R"([{"id":1,"cari_id":42,"cari_adi":"Deniz Yapı AŞ","tutar":5,
+                                          "durum":"bekliyor"}])")));
+        auto *ekran = new DijitalOdemelerEkrani(o.k(), QString(), 0, &o.pencere);
+        ekran->show();
+        DpxTablo *t = nullptr;
+        QTRY_VERIFY((t = ekran->findChild<DpxTablo *>()) && t->tabloModeli()->veriSatiriSayisi() == 1);
+        const auto eylemler = [&] {
+            return t->tabloModeli()->hucre(0, 7).metinHali();
+        };
+        QVERIFY(ekran->satirEylemleri(ekran->denetleyici().sonSayfa()->liste.odemeler.first()).isEmpty());
+        QCOMPARE(eylemler(), QString());
+        QTRY_COMPARE(eylemler(), QStringLiteral("Tahsil et"));
+        delete ekran;
+    }
+
     // The table at the width a 1100 px window gives a list page (the kit's narrow width) and at
     // that of a 1400 px one: a client name that the room beside the state's pill and the buttons
     // holds (cut at 1100 px before) is shown whole, the pill and the buttons too, and the columns

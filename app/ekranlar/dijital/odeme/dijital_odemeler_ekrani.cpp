@@ -171,14 +171,23 @@ QList<DpxKpi *> DijitalOdemelerEkrani::kutucuklar() const {
     return kutular_ ? kutular_->findChildren<DpxKpi *>() : QList<DpxKpi *>{};
 }
 
+QStringList DijitalOdemelerEkrani::eylemHaklari() const {
+    QStringList l;
+    for (const QString hak : {QStringLiteral("edit"), QStringLiteral("delete")})
+        if (djYazmaYetkisiVar(yetki_.durum(), hak))
+            l << hak;
+    return l;
+}
+
 QStringList DijitalOdemelerEkrani::satirEylemleri(const DjOdeme &o) const {
     QStringList l;
-    const bool duzenler = djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"));
+    const QStringList haklar = eylemHaklari();
+    const bool duzenler = haklar.contains(u"edit");
     if (duzenler && o.durum != u"tahsil_edildi" && o.durum != u"iptal")
         l << QStringLiteral("tahsil");
     if (duzenler)
         l << QStringLiteral("duzenle");
-    if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete")))
+    if (haklar.contains(u"delete"))
         l << QStringLiteral("sil");
     return l;
 }
@@ -315,6 +324,7 @@ std::optional<DijitalOdemelerEkrani::TabloImzasi> DijitalOdemelerEkrani::tabloIm
                        .adet = s->liste.odemeler.size(),
                        .bugun = bugun_(),
                        .adBaglanti = djYetkiVar(yetki_.durum(), QStringLiteral("edit")),
+                       .eylemHaklari = eylemHaklari(),
                        .cariId = q.cariId,
                        .durum = q.durum};
 }

@@ -52,18 +52,23 @@ public:
 
 private:
     // What the table's rows were last made from: the page's rows (by their shared data, which a
-    // new answer never reuses), the day, the right to edit and the filter.
+    // new answer never reuses), the day, the rights the name's link and the row actions ask and
+    // the filter. The link is drawn while the rights are unknown, the actions only once they are
+    // known: both are kept, or rights that came after the page left it without its actions.
     struct TabloImzasi {
         const void *satirlar = nullptr;
         qsizetype adet = -1;
         QDate bugun;
         bool adBaglanti = false;
+        QStringList eylemHaklari;
         qint64 cariId = 0;
         QString durum;
         bool operator==(const TabloImzasi &) const = default;
     };
 
     void yenile();
+    // The write rights the row actions are made from ("edit", "delete"), none while unknown.
+    QStringList eylemHaklari() const;
     void kutucuklariYenile();
     void suzgecleriYenile();
     // imza: the rows' signature as just taken (tabloImzasi), else taken now.
