@@ -4,6 +4,7 @@
 // editor window closes dirty), as a test meets it: the one shown under kok, and a press on one of
 // its buttons ("vazgec" keeps the window, "onay" lets it go).
 
+#include "tests/destek/sanitizer_altinda.h"
 #include "tests/destek/tiklama.h"
 
 #include <QLineEdit>
@@ -40,8 +41,9 @@ inline QWidget *gorunenSoru(QWidget *kok) {
         return QStringLiteral("soru Vazgeç ile kapanmadı");
     if (!acik())
         return QStringLiteral("Vazgeç'ten sonra pencere açık değil");
-    // The question's answer reaches the guard once its box is gone.
-    QTest::qWait(50);
+    // The question's answer reaches the guard once its box is gone: a few turns of the loop,
+    // several times as long under the sanitizers on a loaded machine.
+    QTest::qWait(50 * sanitizerKati(4));
     kapat();
     if (!QTest::qWaitFor([&] { return gorunenSoru(kok) != nullptr; }, 3000))
         return QStringLiteral("ikinci kapatmada soru gelmedi");
