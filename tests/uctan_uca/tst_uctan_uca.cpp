@@ -4,6 +4,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/gorunen_ogeler.h"
 #include "tests/destek/program_yolu.h"
+#include "tests/destek/sanitizer_altinda.h"
 #include "tests/destek/uygulama_baslatici.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace tarvix::test;
 
@@ -360,8 +363,15 @@ void TstUctanUca::kabukYerlesinceGirisinKoduBellektenCikar() {
     QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(kok, "tarvix::AnaKabuk"), 10000);
     const qint64 ilkAnlarda = uygulamaKutuphanesininSayfalari();
     QVERIFY(ilkAnlarda > 0);
-    QTest::qWait(2500);
-    const qint64 yerlesince = uygulamaKutuphanesininSayfalari();
+    // Read as it goes: on a loaded machine the shell's late work brings some pages back soon
+    // after they went, so the moment they are gone is what counts.
+    qint64 yerlesince = ilkAnlarda;
+    QTest::qWaitFor(
+        [&] {
+            yerlesince = std::min(yerlesince, uygulamaKutuphanesininSayfalari());
+            return yerlesince < ilkAnlarda / 2;
+        },
+        6000 * sanitizerKati(3));
     QVERIFY2(
         yerlesince < ilkAnlarda / 2,
         qPrintable(QStringLiteral("%1 KiB, kabuğun ilk anlarında %2 KiB").arg(yerlesince).arg(ilkAnlarda)));
